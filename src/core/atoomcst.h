@@ -1,0 +1,119 @@
+#pragma once
+// ATOOMCST: the state the windows share. Windows never pass arguments to each
+// other; everything one window leaves for another lives here, under these
+// names, for the whole run. Numbers start at 0 and texts empty.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace ATOOMCST {
+
+inline constexpr int kTopicCount = 11;       // topic codes 0 .. 10 have table names
+inline constexpr int kTopicRows = 100;       // information and quiz tables
+inline constexpr int kFormulaRows = 1100;    // FORMULES
+inline constexpr int kHintRows = 20;         // HULPOG
+inline constexpr int kOrderSlots = 1100;     // QuestionOrder(1 .. 1100)
+
+using TopicTexts = std::array<QString, kTopicRows + 1>;      // entries 1 .. 100
+using FormulaTexts = std::array<QString, kFormulaRows + 1>;  // entries 1 .. 1100
+using HintTexts = std::array<QString, kHintRows + 1>;        // entries 1 .. 20
+using TableNames = std::array<QString, kTopicCount>;
+
+// Topic codes of the menu items.
+enum Topic : int {
+    TopicNone = 0, TopicAtoms = 1, TopicMolecules = 2, TopicClasses = 3,
+    TopicSimpleCompound = 4, TopicClassifyFormulas = 5, TopicClassifyNames = 6,
+    TopicIndices = 7, TopicNameToFormula = 8, TopicFormulaToName = 9,
+    TopicOxidationTable = 10, TopicOxidationAtom = 11, TopicFormulaFromOxidation = 12,
+    TopicReactionKinds = 13, TopicReactionWriting = 14,
+    TopicHelpIndex = 15, TopicHelpSimpleCompound = 16, TopicHelpClasses = 17,
+    TopicHelpBinaryAcids = 18, TopicHelpTernaryAcids = 19, TopicHelpReactions = 20,
+};
+
+// Topic and question order.
+extern int CurrentTopic;
+extern TableNames TopicTableName;
+extern TableNames YesNoTableName;
+extern TableNames ChoiceTableName;
+extern QString QuizTableName;
+extern std::int16_t RowCount;
+extern std::int16_t QuestionCount;
+extern std::int16_t QuestionIndex;
+extern std::array<std::int16_t, kOrderSlots + 1> QuestionOrder;
+
+// Information tables (atoom, klasinf).
+extern TopicTexts TopicColumn1, TopicColumn2, TopicColumn3, TopicColumn4, TopicColumn5,
+    TopicColumn6, TopicColumn7, TopicColumn8, TopicColumn9;
+
+// Quiz tables (yes/no and multiple choice).
+extern TopicTexts QuizQuestion, QuizAnswer, QuizReplyTrue, QuizReplyFalse;
+extern TopicTexts QuizChoice1, QuizChoice2, QuizChoice3, QuizChoice4;
+
+// FORMULES.
+extern FormulaTexts FormulaColumn1, FormulaColumn2, FormulaColumn3, FormulaColumn4,
+    FormulaColumn5, FormulaColumn6, FormulaColumn7, FormulaColumn8, FormulaColumn9,
+    FormulaColumn10, FormulaColumn11, FormulaColumn12;
+
+// HULPOG.
+extern std::int16_t HintRowCount;
+extern HintTexts HintColumn1, HintColumn2, HintColumn3, HintColumn4, HintColumn5,
+    HintColumn6, HintColumn7, HintColumn8, HintColumn9, HintColumn10, HintColumn11,
+    HintColumn12, HintColumn13;
+
+// The formula last laid out on letter cells.
+extern std::array<QString, 8> FormulaParts;  // slots 1 .. 7
+extern int FormulaPartCount;
+extern QString CurrentName;
+
+// Scratch values of the answer checks and the drills' shared settings.
+extern std::int16_t ExpectedAnswer;
+extern QString TypedAnswer;
+extern int StudyMode;
+extern std::int16_t MemoryTickCount;
+
+// The colour scheme: colour numbers red + 256 * green + 65536 * blue.
+extern std::int32_t TextBackColour;
+extern std::int32_t TextForeColour;
+extern std::int32_t LabelBackColour;
+extern std::int32_t LabelForeColour;
+extern std::int32_t WindowBackColour;
+extern std::int32_t OptionBackColour;
+extern std::int32_t OptionForeColour;
+
+// The explanations of the compound classes help.
+extern QString ClassHelpText1, ClassHelpText2, ClassHelpText3, ClassHelpText4,
+    ClassHelpText5, ClassHelpText6, ClassHelpText7;
+
+// Fills the per-topic table names (atoms and compound classes only).
+void SetTableNames();
+
+// Fills QuestionOrder(1 .. RowCount) with a permutation of 1 .. RowCount.
+void ShuffleQuestions();
+
+// The next number of the program's pseudo-random sequence, in [0, 1). The
+// sequence starts from the same state at every launch.
+float Rnd();
+
+// The loaders: each reads its table pair from the current directory into
+// the arrays above and stores its usable-row count.
+void LoadTopicTable();
+void LoadQuizTable();
+void LoadFormulaTable();
+void LoadHintTable();
+void LoadColourTable();
+
+// Copies kleursta.che over kleurbes.che. False, with a message for the pupil
+// and nothing changed on disk, when it cannot be done.
+bool RestoreStandardColours(QString* message = nullptr);
+
+// Writes the colour scheme as record 1 of KLEURBES.CHE, carrying columns 9
+// and 10 of the table along. Atomic: the file holds the old table or the new
+// one. False, with a message for the pupil and nothing changed, on failure.
+bool SaveColourTable(QString* message = nullptr);
+
+}  // namespace ATOOMCST
+
+// Test hooks: the launch state of the random sequence.
+namespace ATOOMCST::testing {
+void RestartRandomSequence();
+}

@@ -1,0 +1,157 @@
+// The colour table KLEURBES: read at start-up, rewritten by the colour
+// settings, replaced by the standard colours of kleursta.che.
+#include "core/atoomcst.h"
+#include "core/numeric.h"
+#include "core/tablefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ATOOMCST {
+namespace {
+
+const QString kColourTable = QStringLiteral("KLEURBES");
+const QString kStandardColours = QStringLiteral("kleursta.che");
+// A colour table is one record; a file far beyond that is not one.
+constexpr qint64 kMaxColourFileSize = 1 << 20;
+
+std::int32_t ColourValue(QByteArrayView text)
+{
+    const std::int64_t value = numeric::RoundHalfEven(numeric::NumericValue(tablefile::Untrimmed(text)));
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+QByteArrayView Cut(QByteArrayView text, std::int64_t start, std::int64_t width)
+{
+    if (start >= text.size() || width <= 0)
+        return {};
+    return text.sliced(start, std::min<std::int64_t>(width, text.size() - start));
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString ColourTablePath()
+{
+    return tablefile::ResolvePath(kColourTable + QLatin1String(".CHE"));
+}
+
+}  // namespace
+
+void LoadColourTable()
+{
+    std::int32_t value[9] = {};
+    const tablefile::Layout layout = tablefile::ReadLayout(kColourTable, 10);
+    // Every row sets every column it has, so the last row alone decides.
+    tablefile::LastRow(kColourTable, layout, [&](const tablefile::Row& row) {
+        for (int k = 1; k <= std::min(layout.columns, 8); ++k)
+            value[k] = ColourValue(row.column(k));
+    });
+    TextBackColour = value[1];
+    TextForeColour = value[2];
+    LabelBackColour = value[3];
+    LabelForeColour = value[4];
+    WindowBackColour = value[5];
+    OptionBackColour = value[7];
+    OptionForeColour = value[8];
+}
+
+bool RestoreStandardColours(QString* message)
+{
+    const QString source = tablefile::ResolvePath(kStandardColours);
+    QFile file(source);
+    if (!QFileInfo::exists(source) || !file.open(QIODevice::ReadOnly)) {
+        if (message)
+            *message = QStringLiteral("De standaardkleuren kunnen niet teruggezet worden: het bestand "
+                                      "kleursta.che ontbreekt.  De kleuren blijven zoals ze waren.");
+        return false;
+    }
+    if (file.size() > kMaxColourFileSize) {
+        if (message)
+            *message = QStringLiteral("De standaardkleuren kunnen niet teruggezet worden: het bestand "
+                                      "kleursta.che is geen kleurentabel.  De kleuren blijven zoals ze waren.");
+        return false;
+    }
+    const QByteArray standard = file.readAll();
+    if (!WriteWhole(ColourTablePath(), standard)) {
+        if (message)
+            *message = QStringLiteral("De standaardkleuren kunnen niet bewaard worden: in deze map mag "
+                                      "niet geschreven worden.  De kleuren blijven zoals ze waren.");
+        return false;
+    }
+    return true;
+}
+
+bool SaveColourTable(QString* message)
+{
+    const tablefile::Layout layout = tablefile::ReadLayout(kColourTable, 10);
+    if (!layout.usable) {
+        if (message)
+            *message = QStringLiteral("De kleuren kunnen niet bewaard worden: de kleurentabel "
+                                      "KLEURBES.STR ontbreekt of is onbruikbaar.  De gekozen kleuren "
+                                      "blijven gelden tot het programma stopt.");
+        return false;
+    }
+    const QString path = ColourTablePath();
+    QByteArray old;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.size() > kMaxColourFileSize || !file.open(QIODevice::ReadOnly)) {
+            if (message)
+                *message = QStringLiteral("De kleuren kunnen niet bewaard worden: de kleurentabel "
+                                          "KLEURBES.CHE kan niet gelezen worden.  De gekozen kleuren "
+                                          "blijven gelden tot het programma stopt.");
+            return false;
+        }
+        old = file.readAll();
+    }
+    const std::int64_t length = layout.recordLength();
+    const std::int64_t records = tablefile::RecordCount(old.size(), length);
+    const QByteArrayView last = tablefile::RecordText(old, length, records);
+
+    const std::int32_t entries[8] = {TextBackColour, TextForeColour, LabelBackColour, LabelForeColour,
+                                     WindowBackColour, 0, OptionBackColour, OptionForeColour};
+    QByteArray text;
+    std::int64_t start = 0;
+    for (int k = 1; k <= 8; ++k) {
+        const std::int64_t width = layout.widths[k - 1];
+        QByteArray field = numeric::SignedText(entries[k - 1]).toLatin1();
+        field = field.leftJustified(qsizetype(width), ' ', true);
+        text += field;
+        start += width;
+    }
+    // Columns 9 and 10 are the teacher's: carried along exactly as they are.
+    text += Cut(last, start, layout.widths[8]).toByteArray();
+    text += Cut(last, start + layout.widths[8], layout.widths[9]).toByteArray();
+    text.truncate(qsizetype(length - 2));
+
+    QByteArray record(qsizetype(length), ' ');
+    record[0] = char(text.size() & 0xFF);
+    record[1] = char((text.size() >> 8) & 0xFF);
+    record.replace(2, text.size(), text);
+    QByteArray whole = record;
+    if (old.size() > length)
+        whole += old.mid(qsizetype(length));
+
+    if (!WriteWhole(path, whole)) {
+        if (message)
+            *message = QStringLiteral("De kleuren kunnen niet bewaard worden: in deze map mag niet "
+                                      "geschreven worden.  De gekozen kleuren blijven gelden tot het "
+                                      "programma stopt.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ATOOMCST

@@ -1,0 +1,68 @@
+#include "core/cp1252.h"
+
+namespace cp1252 {
+namespace {
+
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+QString Decode(const char* bytes, qsizetype length)
+{
+    if (length <= 0)
+        return QString();
+    QString text(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    for (qsizetype i = 0; i < length; ++i) {
+        const unsigned char b = in[i];
+        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+bool EncodeChar(QChar c, char* byte)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        *byte = char(u);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u) {
+            *byte = char(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Encode(QStringView text, QByteArray* bytes, qsizetype* badPosition)
+{
+    bytes->resize(text.size());
+    char* out = bytes->data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!EncodeChar(text[i], out + i)) {
+            if (badPosition)
+                *badPosition = i;
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray EncodeLossy(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!EncodeChar(text[i], bytes.data() + i))
+            bytes[i] = '?';
+    }
+    return bytes;
+}
+
+}  // namespace cp1252

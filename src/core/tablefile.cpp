@@ -1,0 +1,197 @@
+#include "core/tablefile.h"
+
+#include "core/cp1252.h"
+#include "core/numeric.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tablefile {
+namespace {
+
+// A row whose record is empty reads as T blanks; T is at most kMaxTotalWidth.
+const QByteArray& Blanks()
+{
+    static const QByteArray blanks(kMaxTotalWidth, ' ');
+    return blanks;
+}
+
+// The bytes of a file, mapped when possible, read when not; at most 'limit'.
+class FileBytes {
+public:
+    FileBytes(const QString& name, std::int64_t limit) : file_(ResolvePath(name))
+    {
+        if (!file_.open(QIODevice::ReadOnly))
+            return;
+        size_ = file_.size();
+        const std::int64_t wanted = std::min(size_, limit);
+        if (wanted <= 0)
+            return;
+        if (uchar* mapped = file_.map(0, wanted)) {
+            view_ = QByteArrayView(reinterpret_cast<const char*>(mapped), wanted);
+        } else {
+            copy_ = file_.read(wanted);
+            view_ = QByteArrayView(copy_);
+        }
+    }
+    std::int64_t size() const { return size_; }
+    QByteArrayView bytes() const { return view_; }
+
+private:
+    QFile file_;
+    QByteArray copy_;
+    QByteArrayView view_;
+    std::int64_t size_ = 0;
+};
+
+}  // namespace
+
+std::int64_t RecordCount(std::int64_t fileLength, std::int64_t recordLength)
+{
+    if (fileLength <= 0 || recordLength <= 0)
+        return 0;
+    const std::int64_t whole = fileLength / recordLength;
+    const std::int64_t rest = fileLength % recordLength;
+    if (2 * rest > recordLength || (2 * rest == recordLength && (whole % 2) == 1))
+        return whole + 1;
+    return whole;
+}
+
+QString ResolvePath(const QString& name)
+{
+    if (name.isEmpty() || QFileInfo::exists(name))
+        return name;
+    const QFileInfo info(name);
+    const QDir dir = info.dir();
+    const QString wanted = info.fileName();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return info.path() == QLatin1String(".") && !name.startsWith(QLatin1String("./"))
+                       ? entry
+                       : dir.filePath(entry);
+    }
+    return name;
+}
+
+QByteArrayView RecordText(QByteArrayView file, std::int64_t recordLength, std::int64_t record)
+{
+    if (recordLength < 2 || record < 1)
+        return {};
+    const std::int64_t start = (record - 1) * recordLength;
+    if (start + 2 > file.size())
+        return {};
+    const auto* p = reinterpret_cast<const unsigned char*>(file.data() + start);
+    std::int64_t length = p[0] | (p[1] << 8);
+    length = std::min(length, recordLength - 2);
+    length = std::min<std::int64_t>(length, file.size() - start - 2);
+    return file.sliced(start + 2, length);
+}
+
+Layout ReadLayout(const QString& baseName, int positions)
+{
+    Layout layout;
+    layout.positions = std::clamp(positions, 0, kWidthPositions);
+    // Only the first kWidthPositions even records can land in the list.
+    const FileBytes file(baseName + QLatin1String(".STR"),
+                         std::int64_t(2 * kWidthPositions) * kLayoutRecordLength);
+    const std::int64_t records = RecordCount(file.size(), kLayoutRecordLength);
+    int k = 0;
+    for (std::int64_t i = 1; i <= records && k < kWidthPositions; i += 2, ++k) {
+        const QByteArrayView text = RecordText(file.bytes(), kLayoutRecordLength, i + 1);
+        if (!text.isEmpty())
+            layout.texts[k] = cp1252::Decode(text.data(), text.size());
+    }
+
+    bool sane = true;
+    for (int p = 0; p < layout.positions; ++p) {
+        const double value = numeric::NumericValue(layout.texts[p]);
+        const std::int64_t width = numeric::RoundHalfEven(value);
+        if (width < 0 || width > kMaxTotalWidth) {
+            sane = false;
+            continue;
+        }
+        layout.widths[p] = width;
+        layout.total += width;
+        if (width != 0)
+            ++layout.columns;
+    }
+    layout.usable = sane && layout.total > 0 && layout.total <= kMaxTotalWidth;
+    if (!layout.usable) {
+        layout.total = 0;
+        layout.columns = 0;
+    }
+    return layout;
+}
+
+Row::Row(const Layout& layout, QByteArrayView text) : layout_(layout), text_(text) {}
+
+QByteArrayView Row::column(int i) const
+{
+    if (i < 1 || i > layout_.columns)
+        return {};
+    std::int64_t start = 0;
+    for (int p = 0; p < i - 1; ++p)
+        start += layout_.widths[p];
+    if (start >= text_.size())
+        return {};
+    return text_.sliced(start, std::min<std::int64_t>(layout_.widths[i - 1], text_.size() - start));
+}
+
+int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
+               const std::function<bool(int, const Row&)>& row)
+{
+    if (!layout.usable || capacity <= 0)
+        return 0;
+    const std::int64_t length = layout.recordLength();
+    const FileBytes file(baseName + QLatin1String(".CHE"), std::int64_t(capacity) * length);
+    const std::int64_t rows = std::min<std::int64_t>(RecordCount(file.size(), length), capacity);
+    int usable = 0;
+    for (int r = 1; r <= rows; ++r) {
+        QByteArrayView text = RecordText(file.bytes(), length, r);
+        if (text.isEmpty())
+            text = QByteArrayView(Blanks().constData(), layout.total);
+        if (row(r, Row(layout, text)))
+            ++usable;
+    }
+    return usable;
+}
+
+bool LastRow(const QString& baseName, const Layout& layout, const std::function<void(const Row&)>& row)
+{
+    if (!layout.usable)
+        return false;
+    const std::int64_t length = layout.recordLength();
+    const QString path = ResolvePath(baseName + QLatin1String(".CHE"));
+    const std::int64_t records = RecordCount(QFileInfo(path).size(), length);
+    if (records < 1)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek((records - 1) * length))
+        return false;
+    const QByteArray last = file.read(length);
+    QByteArrayView text = RecordText(last, length, 1);
+    if (text.isEmpty())
+        text = QByteArrayView(Blanks().constData(), layout.total);
+    row(Row(layout, text));
+    return true;
+}
+
+QString Trimmed(QByteArrayView bytes)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && bytes[begin] == ' ')
+        ++begin;
+    while (end > begin && bytes[end - 1] == ' ')
+        --end;
+    return cp1252::Decode(bytes.data() + begin, end - begin);
+}
+
+QString Untrimmed(QByteArrayView bytes)
+{
+    return cp1252::Decode(bytes.data(), bytes.size());
+}
+
+}  // namespace tablefile

@@ -1,0 +1,77 @@
+#pragma once
+// The table files: a layout file (base name + ".STR", 22-byte records whose
+// even records hold the column widths) and a row file (base name + ".CHE",
+// records of total width + 2 bytes). Each record is a 2-byte little-endian
+// length followed by that many Windows-1252 characters.
+//
+// Reading never creates, changes or locks a file. Malformed content gives a
+// shorter or empty table, never a failure: widths that cannot make a record
+// (negative, or a total of 0 or beyond the largest record) leave the table
+// without rows, and no more rows are read than the caller can hold.
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tablefile {
+
+inline constexpr int kLayoutRecordLength = 22;
+inline constexpr int kWidthPositions = 13;
+// The longest record the format allows is 32767 bytes: 2 for the length.
+inline constexpr std::int64_t kMaxTotalWidth = 32765;
+
+// File length / record length, rounded to the nearest whole number with
+// halves to the even neighbour.
+std::int64_t RecordCount(std::int64_t fileLength, std::int64_t recordLength);
+
+// The file of the current directory with this name, compared without regard
+// to case when no file has exactly this name; the name itself when none has.
+QString ResolvePath(const QString& name);
+
+// The text of record 'record' (from 1) of a file's bytes: empty when the
+// record lies past the end; a length field beyond the record is cut to it.
+QByteArrayView RecordText(QByteArrayView file, std::int64_t recordLength, std::int64_t record);
+
+struct Layout {
+    std::array<QString, kWidthPositions> texts;      // the width list as read
+    std::array<std::int64_t, kWidthPositions> widths{};
+    int positions = 0;        // W: how many positions the loader considers
+    std::int64_t total = 0;   // T: sum of the first W widths
+    int columns = 0;          // C: how many of those widths are not 0
+    bool usable = false;      // the widths can make records of T + 2 bytes
+    std::int64_t recordLength() const { return total + 2; }
+};
+
+// Reads the width list of base + ".STR" and sums its first 'positions' widths.
+Layout ReadLayout(const QString& baseName, int positions);
+
+// One row of a table, cut into columns by the layout.
+class Row {
+public:
+    Row(const Layout& layout, QByteArrayView text);
+    // The bytes of column i (1 .. C), as far as the row text reaches.
+    QByteArrayView column(int i) const;
+    QByteArrayView text() const { return text_; }
+
+private:
+    const Layout& layout_;
+    QByteArrayView text_;
+};
+
+// Reads the rows of base + ".CHE" with the layout's record length and hands
+// rows 1 .. min(R, capacity) to 'row' in order (an empty record as T
+// blanks). Returns how many rows 'row' called usable.
+int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
+               const std::function<bool(int, const Row&)>& row);
+
+// The last record of base + ".CHE" as a row (T blanks when it is empty);
+// false when the file holds no record.
+bool LastRow(const QString& baseName, const Layout& layout,
+             const std::function<void(const Row&)>& row);
+
+// Blanks removed at both ends, then decoded.
+QString Trimmed(QByteArrayView bytes);
+QString Untrimmed(QByteArrayView bytes);
+
+}  // namespace tablefile

@@ -1,0 +1,486 @@
+#include "tabel.h"
+
+#include "core/atoomcst.h"
+#include "core/cp1252.h"
+#include "core/numeric.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tabel {
+namespace {
+
+QString Msg(const char* text) { return QString::fromUtf8(text); }
+
+// Restores the current directory when the check is done.
+class InDirectory {
+public:
+    explicit InDirectory(const QString& dir) : previous_(QDir::currentPath())
+    {
+        ok_ = QDir::setCurrent(dir);
+    }
+    ~InDirectory() { QDir::setCurrent(previous_); }
+    bool ok() const { return ok_; }
+
+private:
+    QString previous_;
+    bool ok_ = false;
+};
+
+bool Exists(const QString& name) { return QFileInfo::exists(tablefile::ResolvePath(name)); }
+
+struct ContentRule {
+    QStringList tables;
+    ContentCheck check;
+};
+
+QList<ContentRule>& ContentRules()
+{
+    static QList<ContentRule> rules;
+    return rules;
+}
+
+}  // namespace
+
+const QList<TableKind>& Kinds()
+{
+    static const QList<TableKind> kinds = {
+        {QStringLiteral("atoom"), 10, ATOOMCST::kTopicRows, 9},
+        {QStringLiteral("klasinf"), 10, ATOOMCST::kTopicRows, 9},
+        {QStringLiteral("atoomjn"), 10, ATOOMCST::kTopicRows, 4},
+        {QStringLiteral("klasjn"), 10, ATOOMCST::kTopicRows, 4},
+        {QStringLiteral("atoommak"), 10, ATOOMCST::kTopicRows, 8},
+        {QStringLiteral("klasmak"), 10, ATOOMCST::kTopicRows, 8},
+        {QStringLiteral("FORMULES"), 12, ATOOMCST::kFormulaRows, 12},
+        {QStringLiteral("HULPOG"), 13, ATOOMCST::kHintRows, 1},
+        {QStringLiteral("KLEURBES"), 10, 1, 8},
+    };
+    return kinds;
+}
+
+const TableKind* KindOf(const QString& name)
+{
+    for (const TableKind& kind : Kinds()) {
+        if (kind.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- dump
+
+int Dump(const QString& name, QTextStream& out, QTextStream& err)
+{
+    using namespace ATOOMCST;
+    const TableKind* kind = KindOf(name);
+    if (!kind) {
+        err << Msg("Onbekende tabel: ") << name << Msg(".  Bekende tabellen:");
+        for (const TableKind& k : Kinds())
+            err << ' ' << k.name;
+        err << '\n';
+        return 2;
+    }
+    const QString base = kind->name;
+    bool missing = false;
+    for (const QString& suffix : {QStringLiteral(".STR"), QStringLiteral(".CHE")}) {
+        if (!Exists(base + suffix)) {
+            err << base + suffix << Msg(": het bestand ontbreekt in deze map.\n");
+            missing = true;
+        }
+    }
+    if (missing)
+        return 1;
+
+    auto row = [&](int r, std::initializer_list<const QString*> columns) {
+        out << r;
+        for (const QString* column : columns)
+            out << '\t' << *column;
+        out << '\n';
+    };
+
+    SetTableNames();
+    if (base == QLatin1String("atoom") || base == QLatin1String("klasinf")) {
+        CurrentTopic = base == QLatin1String("atoom") ? TopicAtoms : TopicClasses;
+        LoadTopicTable();
+        out << RowCount << '\n';
+        for (int r = 1; r <= RowCount; ++r)
+            row(r, {&TopicColumn1[r], &TopicColumn2[r], &TopicColumn3[r], &TopicColumn4[r], &TopicColumn5[r],
+                    &TopicColumn6[r], &TopicColumn7[r], &TopicColumn8[r], &TopicColumn9[r]});
+    } else if (base.endsWith(QLatin1String("jn")) || base.endsWith(QLatin1String("mak"))) {
+        CurrentTopic = base.startsWith(QLatin1String("atoom")) ? TopicAtoms : TopicClasses;
+        QuizTableName = base;
+        LoadQuizTable();
+        out << QuestionCount << '\n';
+        const bool yesNo = base.endsWith(QLatin1String("jn"));
+        for (int r = 1; r <= QuestionCount; ++r) {
+            if (yesNo)
+                row(r, {&QuizQuestion[r], &QuizAnswer[r], &QuizReplyTrue[r], &QuizReplyFalse[r]});
+            else
+                row(r, {&QuizQuestion[r], &QuizChoice1[r], &QuizChoice2[r], &QuizChoice3[r], &QuizChoice4[r],
+                        &QuizAnswer[r], &QuizReplyFalse[r], &QuizReplyTrue[r]});
+        }
+    } else if (base == QLatin1String("FORMULES")) {
+        LoadFormulaTable();
+        out << QuestionCount << '\n';
+        for (int r = 1; r <= QuestionCount; ++r)
+            row(r, {&FormulaColumn1[r], &FormulaColumn2[r], &FormulaColumn3[r], &FormulaColumn4[r],
+                    &FormulaColumn5[r], &FormulaColumn6[r], &FormulaColumn7[r], &FormulaColumn8[r],
+                    &FormulaColumn9[r], &FormulaColumn10[r], &FormulaColumn11[r], &FormulaColumn12[r]});
+    } else if (base == QLatin1String("HULPOG")) {
+        LoadHintTable();
+        out << HintRowCount << '\n';
+        for (int r = 1; r <= HintRowCount; ++r)
+            row(r, {&HintColumn1[r], &HintColumn2[r], &HintColumn3[r], &HintColumn4[r], &HintColumn5[r],
+                    &HintColumn6[r], &HintColumn7[r], &HintColumn8[r], &HintColumn9[r], &HintColumn10[r],
+                    &HintColumn11[r], &HintColumn12[r], &HintColumn13[r]});
+    } else if (base == QLatin1String("KLEURBES")) {
+        LoadColourTable();
+        out << 1 << '\n' << 1;
+        for (std::int32_t colour : {TextBackColour, TextForeColour, LabelBackColour, LabelForeColour,
+                                    WindowBackColour, OptionBackColour, OptionForeColour})
+            out << '\t' << colour;
+        out << '\n';
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- build
+
+int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
+{
+    QFile source(tsvPath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        err << tsvPath << Msg(": het bestand kan niet gelezen worden.\n");
+        return 1;
+    }
+    const QString text = QString::fromUtf8(source.readAll());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    int problems = 0;
+    auto problem = [&](int row, int column, const QString& message) {
+        err << tsvPath << ':' << row << ':' << column << ": " << message << '\n';
+        ++problems;
+    };
+    if (lines.isEmpty()) {
+        problem(1, 0, Msg("de eerste regel moet de kolombreedtes geven."));
+        return 1;
+    }
+
+    QList<int> widths;
+    const QStringList widthTexts = lines.first().split(QLatin1Char('\t'));
+    qint64 total = 0;
+    for (int c = 0; c < widthTexts.size(); ++c) {
+        bool ok = false;
+        const int width = widthTexts[c].trimmed().toInt(&ok);
+        if (!ok || width < 1 || width > tablefile::kMaxTotalWidth) {
+            problem(1, c + 1, Msg("een kolombreedte moet een geheel getal van 1 tot 32765 zijn, niet \"")
+                                  + widthTexts[c] + QLatin1Char('"'));
+            continue;
+        }
+        widths << width;
+        total += width;
+    }
+    if (widthTexts.size() > tablefile::kWidthPositions)
+        problem(1, tablefile::kWidthPositions + 1, Msg("een tabel heeft hoogstens 13 kolommen."));
+    if (total > tablefile::kMaxTotalWidth)
+        problem(1, 0, Msg("de kolommen samen zijn breder dan 32765 tekens."));
+    if (problems)
+        return 1;
+
+    const qint64 recordLength = total + 2;
+    QByteArray rows;
+    for (int r = 1; r < lines.size(); ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        if (fields.size() > widths.size()) {
+            problem(r, widths.size() + 1, Msg("meer velden dan kolommen."));
+            continue;
+        }
+        QByteArray record;
+        for (int c = 0; c < widths.size(); ++c) {
+            const QString field = c < fields.size() ? fields[c] : QString();
+            QByteArray bytes;
+            qsizetype bad = 0;
+            if (!cp1252::Encode(field, &bytes, &bad)) {
+                problem(r, c + 1, Msg("het teken \"") + field.mid(bad, 1)
+                                      + Msg("\" bestaat niet in Windows-1252."));
+                continue;
+            }
+            if (bytes.size() > widths[c]) {
+                problem(r, c + 1, Msg("de tekst is %1 tekens lang; de kolom is %2 breed.")
+                                      .arg(bytes.size()).arg(widths[c]));
+                continue;
+            }
+            record += bytes.leftJustified(widths[c], ' ');
+        }
+        QByteArray full(2, '\0');
+        full[0] = char(record.size() & 0xFF);
+        full[1] = char((record.size() >> 8) & 0xFF);
+        full += record;
+        rows += full.leftJustified(qsizetype(recordLength), ' ', true);
+    }
+    if (problems)
+        return 1;
+
+    QByteArray layout;
+    auto layoutRecord = [&](const QByteArray& t) {
+        QByteArray record(2, '\0');
+        record[0] = char(t.size());
+        record += t;
+        layout += record.leftJustified(tablefile::kLayoutRecordLength, ' ');
+    };
+    for (int c = 0; c < widths.size(); ++c) {
+        layoutRecord("KOLOM " + QByteArray::number(c + 1));
+        layoutRecord(QByteArray::number(widths[c]));
+    }
+
+    const QFileInfo info(tsvPath);
+    const QDir dir(outDir.isEmpty() ? info.path() : outDir);
+    const QString base = dir.filePath(info.completeBaseName());
+    QSaveFile str(base + QStringLiteral(".STR"));
+    QSaveFile che(base + QStringLiteral(".CHE"));
+    if (!str.open(QIODevice::WriteOnly) || !che.open(QIODevice::WriteOnly) || str.write(layout) != layout.size()
+        || che.write(rows) != rows.size()) {
+        err << base << Msg(": de tabel kan niet geschreven worden.\n");
+        return 1;
+    }
+    if (!str.commit() || !che.commit()) {
+        err << base << Msg(": de tabel kan niet geschreven worden.\n");
+        return 1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- check
+
+QString Table::rawCell(int r, int c) const
+{
+    if (r < 1 || r > rows.size() || c < 1 || c > rows[r - 1].size())
+        return QString();
+    return rows[r - 1][c - 1];
+}
+
+QString Table::cell(int r, int c) const
+{
+    QString text = rawCell(r, c);
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void Report::problem(const QString& file, int row, int column, const QString& message)
+{
+    out_ << file << ':' << row << ':' << column << ": " << message << '\n';
+    ++count_;
+}
+
+bool RegisterContentCheck(const QStringList& tableNames, ContentCheck check)
+{
+    ContentRules().append({tableNames, check});
+    return true;
+}
+
+namespace {
+
+// The rows the program's loader for this kind counts as usable.
+bool Usable(const TableKind& kind, const Table& table, int r)
+{
+    const QString name = kind.name;
+    if (name == QLatin1String("atoom") || name == QLatin1String("klasinf"))
+        return !table.cell(r, 1).isEmpty() || !table.cell(r, 2).isEmpty();
+    if (name.endsWith(QLatin1String("jn")))
+        return !table.cell(r, 1).isEmpty() || !table.cell(r, 2).isEmpty();
+    if (name.endsWith(QLatin1String("mak")))
+        return !table.cell(r, 1).isEmpty() || !table.cell(r, 6).isEmpty();
+    if (name == QLatin1String("FORMULES"))
+        return !table.cell(r, 1).isEmpty() || !table.cell(r, 7).isEmpty();
+    return !table.cell(r, 1).isEmpty();
+}
+
+void CheckLayout(const TableKind& kind, const QString& strName, Report& report)
+{
+    QFile file(tablefile::ResolvePath(strName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.problem(strName, 0, 0, Msg("het bestand kan niet gelezen worden."));
+        return;
+    }
+    const QByteArray bytes = file.read(64 * tablefile::kLayoutRecordLength);
+    const qint64 size = file.size();
+    if (size % tablefile::kLayoutRecordLength != 0)
+        report.problem(strName, 0, 0, Msg("de lengte (%1 bytes) is geen veelvoud van 22.").arg(size));
+    const qint64 records = tablefile::RecordCount(size, tablefile::kLayoutRecordLength);
+    if ((records + 1) / 2 > tablefile::kWidthPositions)
+        report.problem(strName, 0, tablefile::kWidthPositions + 1,
+                       Msg("meer dan 13 kolombreedtes: de kolommen na kolom 13 worden niet gelezen."));
+    bool gap = false;
+    for (qint64 i = 1, column = 1; i <= records && column <= kind.positions; i += 2, ++column) {
+        const QByteArrayView text = tablefile::RecordText(bytes, tablefile::kLayoutRecordLength, i + 1);
+        const QString width = tablefile::Untrimmed(text);
+        const double value = numeric::NumericValue(width);
+        if (text.isEmpty() || value == 0) {
+            if (!width.trimmed().isEmpty() && width.trimmed() != QLatin1String("0"))
+                report.problem(strName, int(i + 1), int(column),
+                               Msg("\"") + width + Msg("\" is geen kolombreedte."));
+            gap = true;
+            continue;
+        }
+        if (gap)
+            report.problem(strName, int(i + 1), int(column),
+                           Msg("de kolombreedtes moeten aaneensluiten vanaf kolom 1: deze kolom volgt "
+                               "op een lege breedte en wordt niet gelezen."));
+        if (value < 0 || value != std::floor(value))
+            report.problem(strName, int(i + 1), int(column),
+                           Msg("een kolombreedte moet een positief geheel getal zijn, niet \"") + width
+                               + QLatin1Char('"'));
+    }
+}
+
+Table ReadTable(const TableKind& kind, const QString& cheName)
+{
+    Table table;
+    table.kind = &kind;
+    table.cheName = cheName;
+    table.layout = tablefile::ReadLayout(kind.name, kind.positions);
+    // Enough rows to see that a table is too long, not every row of a huge file.
+    const int limit = kind.capacity + 100;
+    const QString base = cheName.left(cheName.size() - 4);
+    tablefile::ForEachRow(base, table.layout, limit, [&](int, const tablefile::Row& row) {
+        QStringList columns;
+        for (int c = 1; c <= table.layout.columns; ++c)
+            columns << tablefile::Untrimmed(row.column(c));
+        table.rows << columns;
+        return true;
+    });
+    for (int r = 1; r <= std::min<int>(table.rows.size(), kind.capacity); ++r) {
+        if (Usable(kind, table, r))
+            ++table.usableRows;
+    }
+    return table;
+}
+
+void CheckRows(const TableKind& kind, const Table& table, Report& report)
+{
+    const QString& file = table.cheName;
+    const tablefile::Layout& layout = table.layout;
+    if (!layout.usable) {
+        report.problem(file, 0, 0, Msg("de kolombreedtes van de tabel zijn onbruikbaar: de tabel heeft geen rijen."));
+        return;
+    }
+    if (layout.columns < kind.minColumns)
+        report.problem(file, 0, layout.columns + 1,
+                       Msg("de tabel heeft %1 kolommen; het programma leest er %2.")
+                           .arg(layout.columns).arg(kind.minColumns));
+
+    QFile raw(tablefile::ResolvePath(file));
+    if (raw.open(QIODevice::ReadOnly)) {
+        const qint64 size = raw.size();
+        if (size % layout.recordLength() != 0)
+            report.problem(file, 0, 0, Msg("de lengte (%1 bytes) is geen veelvoud van de recordlengte %2.")
+                                           .arg(size).arg(layout.recordLength()));
+        const QByteArray bytes = raw.read(qint64(table.rows.size()) * layout.recordLength());
+        for (int r = 1; r <= table.rows.size(); ++r) {
+            const qint64 start = (r - 1) * layout.recordLength();
+            if (start + 2 > bytes.size())
+                break;
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + start);
+            const int length = p[0] | (p[1] << 8);
+            if (length > layout.total)
+                report.problem(file, r, 0, Msg("de tekst (%1 tekens) is langer dan het record (%2 tekens).")
+                                               .arg(length).arg(layout.total));
+        }
+    }
+    if (table.rows.size() > kind.capacity)
+        report.problem(file, kind.capacity + 1, 0,
+                       Msg("het programma leest hoogstens %1 rijen: de rijen vanaf hier worden niet gelezen.")
+                           .arg(kind.capacity));
+    bool emptySeen = false;
+    for (int r = 1; r <= std::min<int>(table.rows.size(), kind.capacity); ++r) {
+        const bool usable = Usable(kind, table, r);
+        if (!usable)
+            emptySeen = true;
+        else if (emptySeen)
+            report.problem(file, r, 0,
+                           Msg("deze rij volgt op een lege rij: het programma gebruikt alleen de rijen voor "
+                               "de eerste lege rij."));
+    }
+}
+
+void CheckColours(const Table& table, const QString& file, Report& report)
+{
+    for (int c = 1; c <= std::min(8, table.layout.columns); ++c) {
+        if (table.layout.widths[c - 1] < 9)
+            report.problem(file, 0, c, Msg("een kleurkolom moet minstens 9 tekens breed zijn, anders past "
+                                           "16777215 (helder wit) er niet in."));
+    }
+    for (int r = 1; r <= table.rows.size(); ++r) {
+        for (int c = 1; c <= std::min(8, table.layout.columns); ++c) {
+            const double value = numeric::NumericValue(table.rawCell(r, c));
+            if (value < 0 || value > 16777215 || value != std::floor(value))
+                report.problem(file, r, c, Msg("\"") + table.cell(r, c) + Msg("\" is geen kleurnummer (0 tot 16777215)."));
+        }
+    }
+    if (table.rows.size() > 1)
+        report.problem(file, 2, 0, Msg("een kleurentabel heeft één rij: het programma bewaart de kleuren in "
+                                       "rij 1 en leest de laatste rij."));
+}
+
+}  // namespace
+
+int Check(const QString& dir, Report& report)
+{
+    const int before = report.count();
+    InDirectory in(dir);
+    if (!in.ok()) {
+        report.problem(dir, 0, 0, Msg("de map bestaat niet."));
+        return report.count() - before;
+    }
+    for (const TableKind& kind : Kinds()) {
+        const QString strName = kind.name + QStringLiteral(".STR");
+        const QString cheName = kind.name + QStringLiteral(".CHE");
+        const bool hasStr = Exists(strName);
+        const bool hasChe = Exists(cheName);
+        if (!hasStr && !hasChe)
+            continue;
+        if (!hasStr) {
+            report.problem(strName, 0, 0, Msg("het bestand ontbreekt naast ") + cheName + QLatin1Char('.'));
+            continue;
+        }
+        if (!hasChe) {
+            report.problem(cheName, 0, 0, Msg("het bestand ontbreekt naast ") + strName + QLatin1Char('.'));
+            continue;
+        }
+        CheckLayout(kind, strName, report);
+        const Table table = ReadTable(kind, cheName);
+        CheckRows(kind, table, report);
+        if (kind.name == QLatin1String("KLEURBES")) {
+            CheckColours(table, cheName, report);
+            if (Exists(QStringLiteral("kleursta.che"))) {
+                const Table standard = ReadTable(kind, QStringLiteral("kleursta.che"));
+                if (standard.rows.isEmpty())
+                    report.problem(QStringLiteral("kleursta.che"), 0, 0, Msg("de standaardkleuren ontbreken."));
+                CheckColours(standard, QStringLiteral("kleursta.che"), report);
+            }
+            continue;
+        }
+        for (const ContentRule& rule : ContentRules()) {
+            if (rule.tables.contains(kind.name))
+                rule.check(table, report);
+        }
+    }
+    return report.count() - before;
+}
+
+}  // namespace tabel

@@ -1,0 +1,70 @@
+#pragma once
+// The table tool's work, apart from its command line, so the tests can call
+// it: dump a table through the program's own loader, build a table pair from
+// a UTF-8 TSV source, check the tables of a directory.
+#include "core/tablefile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace tabel {
+
+// What the program does with a table: which loader reads it, how many
+// width positions it considers, how many rows it can hold.
+struct TableKind {
+    QString name;        // base name as the program opens it
+    int positions = 0;   // W
+    int capacity = 0;    // rows the arrays hold
+    int minColumns = 0;  // columns the windows read
+};
+
+// The kind of a known table name (compared without regard to case); null
+// when the tool does not know the name.
+const TableKind* KindOf(const QString& name);
+const QList<TableKind>& Kinds();
+
+// Prints the usable-row count, then one line per usable row: its number and
+// its stored columns, separated by TABs. Reads the current directory.
+// Returns the exit status (0 fine, 1 missing table, 2 unknown name).
+int Dump(const QString& name, QTextStream& out, QTextStream& err);
+
+// Builds NAME.STR and NAME.CHE from FILE.tsv (next to it, or in outDir).
+// Nothing is written when a problem is found. Returns the exit status.
+int Build(const QString& tsvPath, const QString& outDir, QTextStream& err);
+
+// One table as the checker sees it: every record of its row file, cut into
+// its columns with their blanks.
+struct Table {
+    const TableKind* kind = nullptr;
+    QString cheName;                // the row file's name, for the messages
+    tablefile::Layout layout;
+    QList<QStringList> rows;        // rows[r - 1][c - 1]: column c of row r
+    int usableRows = 0;             // as the program's loader counts them
+
+    // Column c (from 1) of row r (from 1), blanks removed at both ends.
+    QString cell(int r, int c) const;
+    // ... as stored, with its blanks.
+    QString rawCell(int r, int c) const;
+};
+
+class Report {
+public:
+    explicit Report(QTextStream& out) : out_(out) {}
+    void problem(const QString& file, int row, int column, const QString& message);
+    int count() const { return count_; }
+
+private:
+    QTextStream& out_;
+    int count_ = 0;
+};
+
+// Content rules for some tables, added by the files that know them.
+using ContentCheck = void (*)(const Table&, Report&);
+bool RegisterContentCheck(const QStringList& tableNames, ContentCheck check);
+
+// Checks every known table in dir. Returns the number of problems.
+int Check(const QString& dir, Report& report);
+
+}  // namespace tabel
