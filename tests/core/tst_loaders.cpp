@@ -1,0 +1,179 @@
+// The loaders of the shared module on small fixture tables.
+#include "core/atoomcst.h"
+#include "support/fixture.h"
+
+#include <QtTest>
+
+using namespace ATOOMCST;
+
+class LoadersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetTableNames(); }
+
+    void topicTableKeepsBlanksAndCountsUsableRows()
+    {
+        fixture::Directory dir;
+        CurrentTopic = TopicAtoms;
+        fixture::Table("atoom", {2, 10, 1, 1, 1, 3, 1, 20, 1},
+                       {{"H", "waterstof", "", "", "", "1", "", "  Een gas.  ", "J"},
+                        {"", "", "", "", "", "", "", "blanks only", "N"},
+                        {"He", "helium", "", "", "", "2", "", "Edelgas", "n"}});
+        LoadTopicTable();
+        // The blank row in the middle is not counted, but its text is stored.
+        QCOMPARE(RowCount, std::int16_t(2));
+        QCOMPARE(TopicColumn1[1], QStringLiteral("H "));
+        QCOMPARE(TopicColumn2[1], QStringLiteral("waterstof "));
+        QCOMPARE(TopicColumn6[1], QStringLiteral("1  "));
+        QCOMPARE(TopicColumn8[1], QStringLiteral("Een gas."));
+        QCOMPARE(TopicColumn9[1], QStringLiteral("J"));
+        QCOMPARE(TopicColumn1[2], QStringLiteral("  "));
+        QCOMPARE(TopicColumn9[3], QStringLiteral("n"));
+    }
+
+    void topicTableOfTheCurrentTopic()
+    {
+        fixture::Directory dir;
+        fixture::Table("atoom", {2, 10}, {{"H", "waterstof"}});
+        fixture::Table("klasinf", {3, 10}, {{"MO", "metaaloxide"}, {"HR", "zuur"}});
+        CurrentTopic = TopicAtoms;
+        LoadTopicTable();
+        QCOMPARE(RowCount, std::int16_t(1));
+        CurrentTopic = TopicClasses;
+        LoadTopicTable();
+        QCOMPARE(RowCount, std::int16_t(2));
+        QCOMPARE(TopicColumn1[2], QStringLiteral("HR "));
+        // Topics without an information table read nothing.
+        CurrentTopic = TopicMolecules;
+        LoadTopicTable();
+        QCOMPARE(RowCount, std::int16_t(0));
+        QVERIFY(!QFile::exists(".STR"));
+    }
+
+    void quizTableYesNoLayout()
+    {
+        fixture::Directory dir;
+        CurrentTopic = TopicAtoms;
+        fixture::Table("atoomjn", {30, 3, 20, 20}, {{"H is een metaal.", " N ", "Fout.", "Juist."}});
+        QuizTableName = YesNoTableName[CurrentTopic];
+        RowCount = 77;
+        LoadQuizTable();
+        QCOMPARE(QuestionCount, std::int16_t(1));
+        QCOMPARE(QuizQuestion[1], QStringLiteral("H is een metaal."));
+        QCOMPARE(QuizAnswer[1], QStringLiteral("N"));
+        QCOMPARE(QuizReplyTrue[1], QStringLiteral("Fout."));
+        QCOMPARE(QuizReplyFalse[1], QStringLiteral("Juist."));
+        QCOMPARE(RowCount, std::int16_t(77));
+    }
+
+    void quizTableChoiceLayout()
+    {
+        fixture::Directory dir;
+        CurrentTopic = TopicClasses;
+        fixture::Table("klasmak", {20, 5, 5, 5, 5, 3, 10, 10},
+                       {{"Vraag", "a", "b", "c", "d", " 2 ", "Helaas", "Goed"}});
+        QuizTableName = ChoiceTableName[CurrentTopic];
+        LoadQuizTable();
+        QCOMPARE(QuestionCount, std::int16_t(1));
+        QCOMPARE(QuizChoice1[1], QStringLiteral("a"));
+        QCOMPARE(QuizChoice4[1], QStringLiteral("d"));
+        QCOMPARE(QuizAnswer[1], QStringLiteral("2"));
+        QCOMPARE(QuizReplyFalse[1], QStringLiteral("Helaas"));
+        QCOMPARE(QuizReplyTrue[1], QStringLiteral("Goed"));
+    }
+
+    void quizTableOfNeitherNameIsEmpty()
+    {
+        fixture::Directory dir;
+        CurrentTopic = TopicAtoms;
+        fixture::Table("klasjn", {30, 3}, {{"Vraag", "J"}});
+        QuizTableName = QStringLiteral("klasjn");
+        LoadQuizTable();
+        QCOMPARE(QuestionCount, std::int16_t(0));
+        QVERIFY(QuizQuestion[1].isEmpty());
+    }
+
+    void formulaTableTrimsClearsAndCountsBoth()
+    {
+        fixture::Directory dir;
+        const QList<int> widths{1, 6, 12, 6, 14, 4, 1, 7, 1, 7, 1, 40};
+        fixture::Table("FORMULES", widths,
+                       {{"S", "", "natrium", "", "chloride", "Na", "", "Cl", "", "MxRy", "B", "Keukenzout."},
+                        {"", "", "", "", "", "", "2", "", "", "", "", ""},
+                        {"E", "di", "waterstof", "", "", "H", "2", "", "", "nMx", "", ""}});
+        LoadFormulaTable();
+        QCOMPARE(QuestionCount, std::int16_t(3));
+        QCOMPARE(RowCount, std::int16_t(3));
+        QCOMPARE(FormulaColumn3[1], QStringLiteral("natrium"));
+        QCOMPARE(FormulaColumn12[1], QStringLiteral("Keukenzout."));
+        // A table with fewer columns clears the ones it does not have.
+        fixture::Table("FORMULES", {1, 6}, {{"E", "di"}});
+        LoadFormulaTable();
+        QCOMPARE(QuestionCount, std::int16_t(1));
+        QVERIFY(FormulaColumn3[1].isEmpty());
+        QVERIFY(FormulaColumn12[1].isEmpty());
+    }
+
+    void formulaTableStopsAtCapacity()
+    {
+        fixture::Directory dir;
+        QList<QList<QByteArray>> rows;
+        for (int r = 0; r < kFormulaRows + 5; ++r)
+            rows << QList<QByteArray>{"E"};
+        fixture::Table("FORMULES", {1}, rows);
+        LoadFormulaTable();
+        QCOMPARE(QuestionCount, std::int16_t(kFormulaRows));
+    }
+
+    void hintTable()
+    {
+        fixture::Directory dir;
+        fixture::Table("HULPOG", {5, 5}, {{"a", "b"}, {"", "c"}});
+        LoadHintTable();
+        QCOMPARE(HintRowCount, std::int16_t(1));
+        QCOMPARE(HintColumn2[2], QStringLiteral("c"));
+    }
+
+    void emptyRecordIsNotUsable()
+    {
+        fixture::Directory dir;
+        fixture::Write("HULPOG.STR", fixture::Layout({"4"}));
+        fixture::Write("HULPOG.CHE", fixture::Record("", 6));
+        LoadHintTable();
+        QCOMPARE(HintRowCount, std::int16_t(0));
+    }
+
+    void layoutMissingBesideRows()
+    {
+        fixture::Directory dir;
+        fixture::Write("HULPOG.CHE", fixture::Record("abc", 5) + fixture::Record("def", 5));
+        LoadHintTable();
+        QCOMPARE(HintRowCount, std::int16_t(0));
+    }
+
+    void malformedFilesNeverCrash_data()
+    {
+        QTest::addColumn<QByteArray>("str");
+        QTest::addColumn<QByteArray>("che");
+        QTest::newRow("empty files") << QByteArray() << QByteArray();
+        QTest::newRow("odd lengths") << fixture::Layout({"3"}).left(30) << QByteArray("\x03\x00ab", 4);
+        QTest::newRow("length field beyond record") << fixture::Layout({"3"}) << QByteArray("\xff\xff" "abc", 5);
+        QTest::newRow("negative width") << fixture::Layout({"-5", "10"}) << QByteArray(100, 'x');
+        QTest::newRow("huge width") << fixture::Layout({"1e300"}) << QByteArray(100, 'x');
+        QTest::newRow("garbage") << QByteArray(1000, '\xff') << QByteArray(1000, '\xff');
+    }
+    void malformedFilesNeverCrash()
+    {
+        QFETCH(QByteArray, str);
+        QFETCH(QByteArray, che);
+        fixture::Directory dir;
+        fixture::Write("FORMULES.STR", str);
+        fixture::Write("FORMULES.CHE", che);
+        LoadFormulaTable();
+        QVERIFY(QuestionCount >= 0 && QuestionCount <= kFormulaRows);
+    }
+};
+
+QTEST_GUILESS_MAIN(LoadersTest)
+#include "tst_loaders.moc"
