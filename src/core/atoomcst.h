@@ -80,6 +80,10 @@ extern std::int32_t WindowBackColour;
 extern std::int32_t OptionBackColour;
 extern std::int32_t OptionForeColour;
 
+// True after the pupil's colours could not be saved: they stay in use for
+// the rest of the run instead of the table's.
+extern bool ColourSchemeUnsaved;
+
 // The explanations of the compound classes help.
 extern QString ClassHelpText1, ClassHelpText2, ClassHelpText3, ClassHelpText4,
     ClassHelpText5, ClassHelpText6, ClassHelpText7;

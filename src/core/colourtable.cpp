@@ -9,6 +9,9 @@
 #include <QSaveFile>
 
 namespace ATOOMCST {
+
+bool ColourSchemeUnsaved = false;
+
 namespace {
 
 const QString kColourTable = QStringLiteral("KLEURBES");
@@ -90,6 +93,7 @@ bool RestoreStandardColours(QString* message)
                                       "niet geschreven worden.  De kleuren blijven zoals ze waren.");
         return false;
     }
+    ColourSchemeUnsaved = false;
     return true;
 }
 
@@ -101,6 +105,7 @@ bool SaveColourTable(QString* message)
             *message = QStringLiteral("De kleuren kunnen niet bewaard worden: de kleurentabel "
                                       "KLEURBES.STR ontbreekt of is onbruikbaar.  De gekozen kleuren "
                                       "blijven gelden tot het programma stopt.");
+        ColourSchemeUnsaved = true;
         return false;
     }
     const QString path = ColourTablePath();
@@ -112,6 +117,7 @@ bool SaveColourTable(QString* message)
                 *message = QStringLiteral("De kleuren kunnen niet bewaard worden: de kleurentabel "
                                           "KLEURBES.CHE kan niet gelezen worden.  De gekozen kleuren "
                                           "blijven gelden tot het programma stopt.");
+            ColourSchemeUnsaved = true;
             return false;
         }
         old = file.readAll();
@@ -149,8 +155,10 @@ bool SaveColourTable(QString* message)
             *message = QStringLiteral("De kleuren kunnen niet bewaard worden: in deze map mag niet "
                                       "geschreven worden.  De gekozen kleuren blijven gelden tot het "
                                       "programma stopt.");
+        ColourSchemeUnsaved = true;
         return false;
     }
+    ColourSchemeUnsaved = false;
     return true;
 }
 

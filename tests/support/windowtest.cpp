@@ -1,0 +1,156 @@
+#include "support/windowtest.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+
+namespace wt {
+
+Session::Session(Tables tables)
+{
+    forms::ResetForTests();
+    forms::SetMainForm("blz1");
+    forms::SetMessageHook([this](const QString& text) { messages_ << text; });
+    if (tables == ShippedTables) {
+        const QString run = qEnvironmentVariable("VONKRAAM_RUN_DIR");
+        QDirIterator it(run, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QFile::copy(file, QDir(path()).filePath(QFileInfo(file).fileName()));
+        }
+    }
+    ATOOMCST::CurrentTopic = 0;
+    ATOOMCST::ColourSchemeUnsaved = false;
+}
+
+Session::~Session()
+{
+    forms::SetMessageHook(nullptr);
+    forms::ResetForTests();
+}
+
+forms::Form* Show(const char* window)
+{
+    forms::Form* form = forms::Show(QString::fromUtf8(window));
+    Settle();
+    return form;
+}
+
+forms::Form* Window(const char* window) { return forms::Find(QString::fromUtf8(window)); }
+
+QWidget* Widget(forms::Form* form, const QString& objectName)
+{
+    if (!form)
+        return nullptr;
+    return form->findChild<QWidget*>(objectName);
+}
+
+forms::Control* Control(forms::Form* form, const QString& objectName)
+{
+    if (!form)
+        return nullptr;
+    for (forms::Control* c : form->controls()) {
+        if (c->objectNameFor() == objectName)
+            return c;
+    }
+    return nullptr;
+}
+
+void Click(forms::Form* form, const QString& objectName)
+{
+    QWidget* widget = Widget(form, objectName);
+    QVERIFY2(widget, qPrintable(QStringLiteral("no control ") + objectName));
+    QVERIFY2(widget->isVisible(), qPrintable(objectName + QStringLiteral(" is not visible")));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    Settle();
+}
+
+void ClickItem(forms::Form* form, const QString& objectName, int row)
+{
+    auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
+    QVERIFY2(list && list->isVisible(), qPrintable(objectName + QStringLiteral(" is not a visible list")));
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    Settle();
+}
+
+int ItemRow(forms::Form* form, const QString& objectName, const QString& text)
+{
+    auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
+    if (!list)
+        return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text() == text)
+            return i;
+    }
+    return -1;
+}
+
+void Type(forms::Form* form, const QString& objectName, const QString& text)
+{
+    QWidget* widget = Widget(form, objectName);
+    QVERIFY2(widget && widget->isVisible(), qPrintable(objectName + QStringLiteral(" is not visible")));
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+    Settle();
+}
+
+void Key(forms::Form* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = form->focusWidget();
+    if (!target || !target->isVisible())
+        target = form;
+    QTest::keyClick(target, key, modifiers);
+    Settle();
+}
+
+void Choose(forms::Form* form, const char* menuItem)
+{
+    forms::MenuItem* item = form->menuItem(QString::fromUtf8(menuItem));
+    QVERIFY2(item, menuItem);
+    QVERIFY2(item->isEnabled(), menuItem);
+    item->trigger();
+    Settle();
+}
+
+QString FocusName(forms::Form* form)
+{
+    QWidget* focus = form ? form->focusWidget() : nullptr;
+    return focus ? focus->objectName() : QString();
+}
+
+int Beeps() { return forms::BeepCount(); }
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Caption(forms::Form* form, const QString& objectName)
+{
+    forms::Control* c = Control(form, objectName);
+    return c ? c->caption() : QStringLiteral("<no control %1>").arg(objectName);
+}
+
+bool Visible(forms::Form* form, const QString& objectName)
+{
+    forms::Control* c = Control(form, objectName);
+    return c && c->visible();
+}
+
+forms::Colour Back(forms::Form* form, const QString& objectName)
+{
+    forms::Control* c = Control(form, objectName);
+    return c ? c->backColour() : -1;
+}
+
+forms::Colour Fore(forms::Form* form, const QString& objectName)
+{
+    forms::Control* c = Control(form, objectName);
+    return c ? c->foreColour() : -1;
+}
+
+}  // namespace wt

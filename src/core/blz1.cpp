@@ -1,0 +1,209 @@
+// blz1: the main window. Its menu bar leads to every exercise and help
+// window; the topics atoms and compound classes show six drill buttons here.
+#include "core/atoomcst.h"
+#include "core/frog.h"
+#include "forms/forms.h"
+
+using namespace forms;
+using namespace ATOOMCST;
+
+namespace {
+
+constexpr Colour kDarkGreen = Rgb(0, 128, 0);
+
+const ControlSpec kControls[] = {
+    // kind          name        idx caption                                    left   top  width height font      flags
+    {Kind::Command, "Command1", 0, "1. Algemene uitleg                    ",    120,  120, 3255, 495},
+    {Kind::Command, "Command1", 1, "2. Geheugen oefenen                ",       120,  720, 3255, 495},
+    {Kind::Command, "Command1", 2, "3. Combinatie-oefeningen           ",       120, 1320, 3255, 495},
+    {Kind::Command, "Command1", 3, "4. Ja / neen vragen                  ",     120, 1920, 3255, 495},
+    {Kind::Command, "Command1", 4, "5. Meer-antwoord-keuze-vragen ",            120, 2520, 3255, 495},
+    {Kind::Command, "Command1", 5, "6. Schriftelijk studeren             ",     120, 3120, 3255, 495},
+    // Lines run from the right edge of each button into the topic label.
+    {Kind::Line, "Line1", 0, "", 3360,  360, 5040, 1800, {}, DashDot, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line, "Line1", 1, "", 3360,  960, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line, "Line1", 2, "", 3360, 1560, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line, "Line1", 3, "", 3360, 2160, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line, "Line1", 4, "", 3360, 2760, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line, "Line1", 5, "", 3360, 3360, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Label, "Label1", -1, "", 5040, 1440, 4095, 735, Sans(24), Centre | Border},
+    {Kind::Label, "Label2", -1, "", 720, 5040, 1935, 975, {}, Centre},
+    {Kind::Label, "Label3", -1, "", 1440, 4680, 615, 375, Sans(12), Centre},
+    {Kind::Picture, "Image1", -1, "", 4800, 2160, 4890, 3285},
+};
+
+const MenuSpec kMenu[] = {
+    // level name                      idx caption                                  F-key checked
+    {0, "menunaamsymbool", -1, "Atomen"},
+    {1, "atomen", 1, "&Symbolen"},
+    {0, "menuverbindingen", -1, "Verbindingen "},
+    {1, "Moleculeninfo", 2, "&Algemene informatie"},
+    {1, "klasseninfo", 3, "Soorten &verbindingsklassen"},
+    {1, "menuoefsoorten", -1, "&Oefeningen op soorten"},
+    {2, "enkelvoudigsamengesteld", 4, "&Enkelvoudige of samengestelde stoffen"},
+    {2, "formulesklasseren", 5, "&Formules klasseren bij hun klasse"},
+    {2, "benamingenklasseren", 6, "&Benamingen klasseren bij hun klasse"},
+    {0, "menuformulesbenamingen", -1, "Formules + Benamingen"},
+    {1, "indexen", 7, "Indexen / indices"},
+    {1, "Benamingnaarformule", 8, "Benaming ----> Formule"},
+    {1, "formulenaarbenaming", 9, "Formule    ----> Benaming"},
+    {1, "menuformulesschrijven", -1, "Formules leren schrijven"},
+    {2, "otzoekenoptabel", 10, "O.T. zoeken op tabel"},
+    {2, "otvanéénatoom", 11, "O.T. van één atoom zoeken"},
+    {2, "formulesschrijven", 12, "Formules schrijven a.h.v. O.T."},
+    {0, "menureacties", -1, "Reacties"},
+    {1, "soortenreacties", 13, "Soorten reacties"},
+    {1, "reactiesschrijven", 14, "Reacties schrijven"},
+    {0, "kleuren", -1, "Kleuren"},
+    {1, "standaardkleuren", -1, "Standaardkleuren"},
+    {1, "Zelfkleuren", -1, "Zelf kleuren instellen"},
+    {0, "menuhelp", -1, "Help"},
+    {1, "helpindex", 15, "Index ", 1, true},
+    {1, "helpenkelsamen", 16, "Enkelvoudig / Samengesteld ", 2, true},
+    {1, "helpverbindingsklassen", 17, "Verbindingsklassen", 3, true},
+    {1, "helpbinairezuren", 18, "Formules binaire zuren  ", 4, true},
+    {1, "helpternairezuren", 19, "Formules ternaire zuren", 5, true},
+    {1, "helpsoortenreacties", 20, "Soorten reacties", 6, true},
+    {0, "einde", -1, "Einde"},
+};
+
+// The window each topic menu item opens.
+struct TopicWindow {
+    const char* item;
+    const char* window;
+};
+const TopicWindow kTopicWindows[] = {
+    {"Moleculeninfo", "molecuulinfo"},      {"enkelvoudigsamengesteld", "enkelsam"},
+    {"formulesklasseren", "forbijkl"},      {"benamingenklasseren", "forbijkl"},
+    {"indexen", "indexoef"},                {"Benamingnaarformule", "benaform"},
+    {"formulenaarbenaming", "formbena"},    {"otzoekenoptabel", "OTUITPS"},
+    {"otvanéénatoom", "otuitfor"},          {"formulesschrijven", "formutik"},
+    {"soortenreacties", "soortrea"},        {"reactiesschrijven", "reacschr"},
+    {"helpindex", "HELP1"},                 {"helpenkelsamen", "HELP2"},
+    {"helpverbindingsklassen", "HELP3"},    {"helpbinairezuren", "HELP4"},
+    {"helpternairezuren", "HELP5"},         {"helpsoortenreacties", "HELP6"},
+};
+
+const char* const kDrillWindows[6] = {"atoompt1", "atoompt2", "atoompt3", "atoompt4", "atoompt5", "atoompt6"};
+
+class Blz1 : public Form {
+public:
+    Blz1() : Form("blz1", "Menu", kControls, kMenu)
+    {
+        OnClick("Command1", &Blz1::Command1_Click);
+        OnClick("atomen", &Blz1::TopicButtons_Click);
+        OnClick("klasseninfo", &Blz1::TopicButtons_Click);
+        for (const TopicWindow& topic : kTopicWindows)
+            OnClick(topic.item, &Blz1::TopicWindow_Click);
+        OnClick("standaardkleuren", &Blz1::standaardkleuren_Click);
+        OnClick("Zelfkleuren", &Blz1::Zelfkleuren_Click);
+        OnClick("einde", &Blz1::einde_Click);
+        OnCloseBox(&Blz1::einde_Click);
+        picture("Image1")->setSource(PaintTreeFrog);
+    }
+
+    void Form_Load() override
+    {
+        if (!ColourSchemeUnsaved)
+            LoadColourTable();
+        setBackColour(Rgb(0, 0, 0));
+        picture("Image1")->hide();
+        SetTableNames();
+        if (CurrentTopic == TopicNone) {
+            for (int i = 0; i <= 5; ++i) {
+                command("Command1", i)->hide();
+                line("Line1", i)->hide();
+            }
+        }
+        Label* topic = label("Label1");
+        topic->setCaption(QString());
+        topic->setBackColour(kDarkGreen);
+        topic->setForeColour(Rgb(0, 0, 0));
+        if (CurrentTopic == TopicNone)
+            topic->hide();
+        if (CurrentTopic == TopicAtoms)
+            topic->setCaption(QStringLiteral("ATOMEN"));
+        if (CurrentTopic == TopicClasses)
+            topic->setCaption(QStringLiteral("KLASSEN"));
+        Label* credit = label("Label2");
+        credit->setBackColour(Rgb(0, 0, 0));
+        credit->setForeColour(Rgb(255, 0, 0));
+        credit->setCaption(QStringLiteral("Vonkraam\roefenprogramma chemie\rversie " VONKRAAM_VERSION));
+        Label* mark = label("Label3");
+        mark->setBackColour(Rgb(0, 0, 0));
+        mark->setForeColour(Rgb(255, 0, 0));
+        mark->setCaption(QString(QChar(0x00A4)));   // character 164 of Windows-1252
+        // Items whose windows the program does not have yet stay visible but
+        // cannot be chosen.
+        for (const TopicWindow& topic : kTopicWindows)
+            menuItem(QString::fromUtf8(topic.item))->setEnabled(IsRegistered(QString::fromUtf8(topic.window)));
+        menuItem(u"Zelfkleuren")->setEnabled(IsRegistered(u"kleurfrm"));
+    }
+
+    // "&Symbolen" and "Soorten &verbindingsklassen": the six drill buttons.
+    void TopicButtons_Click(int index)
+    {
+        for (int i = 0; i <= 5; ++i) {
+            command("Command1", i)->show();
+            line("Line1", i)->show();
+        }
+        CurrentTopic = index;
+        picture("Image1")->show();
+        LoadTopicTable();
+        Label* topic = label("Label1");
+        topic->setCaption(index == TopicAtoms ? QStringLiteral("ATOMEN") : QStringLiteral("KLASSEN"));
+        topic->show();
+    }
+
+    void TopicWindow_Click(int index)
+    {
+        CurrentTopic = index;
+        for (const TopicWindow& topic : kTopicWindows) {
+            if (menuItem(QString::fromUtf8(topic.item))->index() == index) {
+                Show(QString::fromUtf8(topic.window));
+                return;
+            }
+        }
+    }
+
+    void Command1_Click(int index)
+    {
+        if (CurrentTopic != TopicAtoms && CurrentTopic != TopicClasses)
+            Unload(u"blz1");
+        // An exercise always starts afresh.
+        for (const char* window : kDrillWindows)
+            Unload(QString::fromUtf8(window));
+        if (CurrentTopic == TopicNone) {
+            // Buttons left over from a topic that has ended: start the menu
+            // afresh rather than leave the pupil without a window.
+            Show(u"blz1");
+            return;
+        }
+        Show(QString::fromUtf8(kDrillWindows[index]));
+    }
+
+    void standaardkleuren_Click()
+    {
+        QString message;
+        if (!RestoreStandardColours(&message))
+            Message(message);
+        CurrentTopic = TopicNone;
+        Unload(u"blz1");
+        Show(u"blz1");
+    }
+
+    void Zelfkleuren_Click()
+    {
+        Hide(u"blz1");
+        Show(u"kleurfrm");
+    }
+
+    void einde_Click() { End(); }
+};
+
+[[maybe_unused]] const bool registered = [] {
+    SetMainForm("blz1");
+    return Register<Blz1>("blz1");
+}();
+
+}  // namespace

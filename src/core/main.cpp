@@ -1,0 +1,15 @@
+// Vonkraam: a drill program for secondary-school chemistry.
+#include "forms/forms.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Vonkraam"));
+    // The program ends through its menu or its main window's close box; a
+    // window that hides itself on the way to another must not end it.
+    app.setQuitOnLastWindowClosed(false);
+    forms::Show(u"blz1");
+    return app.exec();
+}

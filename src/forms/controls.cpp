@@ -1,0 +1,635 @@
+#include "forms/controls.h"
+
+#include "forms/form.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+#include <cmath>
+
+namespace forms {
+
+QColor ToQColor(Colour colour)
+{
+    const auto c = std::uint32_t(colour) & 0xFFFFFFu;
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+namespace {
+
+// The fonts of the design, by the installed look-alikes that carry their
+// shapes and widths (the set-up installs them).
+QString InstalledFamily(const QString& designed)
+{
+    if (designed.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    if (designed.compare(QLatin1String("Comic Sans MS"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Comic Neue");
+    return QStringLiteral("Liberation Sans");
+}
+
+QString WithLineBreaks(const QString& caption)
+{
+    QString shown = caption;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+Qt::Alignment AlignmentOf(unsigned flags)
+{
+    if (flags & Centre)
+        return Qt::AlignHCenter;
+    if (flags & Right)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ Control
+
+Control::Control(Form* form, const ControlSpec& spec)
+    : form_(form),
+      name_(QString::fromUtf8(spec.name)),
+      index_(spec.index),
+      kind_(spec.kind),
+      flags_(spec.flags),
+      twips_(spec.left, spec.top, spec.width, spec.height),
+      fontName_(QString::fromUtf8(spec.font.name ? spec.font.name : "MS Sans Serif")),
+      fontSize_(spec.font.name ? spec.font.size : 8.25),
+      bold_(spec.font.name ? spec.font.bold : true),
+      italic_(spec.font.name ? spec.font.italic : false),
+      alignment_(AlignmentOf(spec.flags))
+{
+}
+
+QString Control::objectNameFor() const
+{
+    return index_ < 0 ? name_ : name_ + QLatin1Char('(') + QString::number(index_) + QLatin1Char(')');
+}
+
+bool Control::visible() const { return widget() && !widget()->isHidden(); }
+
+void Control::setVisible(bool visible)
+{
+    if (QWidget* w = widget())
+        w->setVisible(visible);
+}
+
+bool Control::enabled() const { return widget() && widget()->isEnabled(); }
+
+void Control::setEnabled(bool enabled)
+{
+    if (QWidget* w = widget())
+        w->setEnabled(enabled);
+}
+
+void Control::setBackColour(Colour colour)
+{
+    back_ = colour;
+    applyColours();
+}
+
+void Control::setForeColour(Colour colour)
+{
+    fore_ = colour;
+    applyColours();
+}
+
+void Control::setFontSize(double points)
+{
+    fontSize_ = points;
+    applyFont();
+}
+
+void Control::setFontBold(bool bold)
+{
+    bold_ = bold;
+    applyFont();
+}
+
+void Control::setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
+
+void Control::setGeometryTwips(int left, int top, int width, int height)
+{
+    twips_ = QRect(left, top, width, height);
+    relayout();
+}
+
+void Control::setFocus()
+{
+    QWidget* w = widget();
+    // A hidden or disabled control cannot take the focus.
+    if (w && !w->isHidden() && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const
+{
+    const QWidget* w = widget();
+    return w && form_->focusWidget() == w;
+}
+
+double Control::scale() const { return form_->scale(); }
+QPointF Control::origin() const { return form_->origin(); }
+
+QFont Control::scaledFont() const
+{
+    QFont font(InstalledFamily(fontName_));
+    // A point is 20 twips.
+    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 20.0 * scale()))));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    return font;
+}
+
+void Control::applyFont()
+{
+    if (QWidget* w = widget())
+        w->setFont(scaledFont());
+}
+
+void Control::relayout()
+{
+    QWidget* w = widget();
+    if (!w)
+        return;
+    const double s = scale();
+    const QPointF o = origin();
+    const int x = int(std::lround(o.x() + twips_.x() * s));
+    const int y = int(std::lround(o.y() + twips_.y() * s));
+    const int right = int(std::lround(o.x() + (twips_.x() + twips_.width()) * s));
+    const int bottom = int(std::lround(o.y() + (twips_.y() + twips_.height()) * s));
+    w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
+    applyFont();
+}
+
+// ------------------------------------------------------------------ Label
+
+Label::Label(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QWidget(parent), Control(form, spec), border_(spec.flags & Border)
+{
+    back_ = Rgb(192, 192, 192);
+    setCaption(QString::fromUtf8(spec.caption));
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    shown_ = WithLineBreaks(caption);
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    Control::setAlignment(alignment);
+    update();
+}
+
+void Label::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void Label::applyFont()
+{
+    setFont(scaledFont());
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(back_));
+    QRect area = rect();
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    painter.setClipRect(area);
+    painter.setPen(ToQColor(fore_));
+    painter.setFont(font());
+    const int margin = std::max(1, int(std::lround(30 * scale())));
+    painter.drawText(area.adjusted(margin, 0, -margin, 0), int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap,
+                     shown_);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        fireClick();
+}
+
+// ------------------------------------------------------------------ Command
+
+Command::Command(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QPushButton(QString::fromUtf8(spec.caption), parent), Control(form, spec), default_(spec.flags & Default)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+}
+
+void Command::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// ------------------------------------------------------------------ Option
+
+Option::Option(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QRadioButton(QString::fromUtf8(spec.caption), parent), Control(form, spec)
+{
+    back_ = Rgb(192, 192, 192);
+    setAutoFillBackground(true);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            fireClick();
+    });
+    applyColours();
+}
+
+void Option::setValue(bool value)
+{
+    if (value) {
+        setChecked(true);
+        return;
+    }
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+void Option::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(back_));
+    p.setColor(QPalette::WindowText, ToQColor(fore_));
+    p.setColor(QPalette::Button, ToQColor(back_));
+    p.setColor(QPalette::ButtonText, ToQColor(fore_));
+    setPalette(p);
+}
+
+// ------------------------------------------------------------------ ListBox
+
+ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QListWidget(parent), Control(form, spec), sorted_(spec.flags & Sorted), columns_(spec.extra.columns)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    if (columns_ > 0) {
+        setFlow(QListView::TopToBottom);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!quiet_)
+            fireClick();
+    });
+    applyColours();
+}
+
+bool ListBox::Before(const QString& a, const QString& b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+QString ListBox::caption() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void ListBox::addItem(const QString& item)
+{
+    quiet_ = true;
+    int row = count();
+    if (sorted_) {
+        int low = 0;
+        int high = count();
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (Before(item, QListWidget::item(mid)->text()))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        row = low;
+    }
+    insertItem(row, item);
+    quiet_ = false;
+}
+
+void ListBox::clear()
+{
+    quiet_ = true;
+    QListWidget::clear();
+    quiet_ = false;
+}
+
+QString ListBox::list(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i < 0 || i >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(i);
+}
+
+void ListBox::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(back_));
+    p.setColor(QPalette::Text, ToQColor(fore_));
+    setPalette(p);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    layoutColumns();
+}
+
+void ListBox::layoutColumns()
+{
+    if (columns_ <= 0)
+        return;
+    const int lineHeight = fontMetrics().height() + 2;
+    setGridSize(QSize(std::max(1, viewport()->width() / columns_), lineHeight));
+}
+
+// ------------------------------------------------------------------ Text boxes
+
+LineText::LineText(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QLineEdit(QString::fromUtf8(spec.caption), parent), TextBox(form, spec)
+{
+    QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
+    applyColours();
+}
+
+void LineText::setAlignment(Qt::Alignment alignment)
+{
+    Control::setAlignment(alignment);
+    QLineEdit::setAlignment(alignment | Qt::AlignVCenter);
+}
+
+void LineText::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(back_));
+    p.setColor(QPalette::Text, ToQColor(fore_));
+    setPalette(p);
+}
+
+AreaText::AreaText(Form* form, QWidget* parent, const ControlSpec& spec) : QTextEdit(parent), TextBox(form, spec)
+{
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy((spec.flags & VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(alignment_);
+    setText(QString::fromUtf8(spec.caption));
+    applyColours();
+}
+
+QString AreaText::text() const
+{
+    QString plain = toPlainText();
+    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return plain;
+}
+
+void AreaText::setText(const QString& text)
+{
+    setPlainText(WithLineBreaks(text));
+}
+
+void AreaText::setAlignment(Qt::Alignment alignment)
+{
+    Control::setAlignment(alignment);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void AreaText::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(back_));
+    p.setColor(QPalette::Text, ToQColor(fore_));
+    setPalette(p);
+}
+
+// ------------------------------------------------------------------ ScrollBar
+
+ScrollBar::ScrollBar(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QScrollBar(Qt::Horizontal, parent), Control(form, spec)
+{
+    setRange(spec.extra.min, spec.extra.max);
+    setSingleStep(spec.extra.smallChange);
+    setPageStep(1);
+    setValue(spec.extra.value);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { fireChange(); });
+}
+
+// ------------------------------------------------------------------ Line
+
+Line::Line(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QWidget(parent),
+      Control(form, spec),
+      end_(spec.width, spec.height),
+      colour_(spec.extra.colour < 0 ? 0 : spec.extra.colour),
+      lineWidth_(spec.extra.lineWidth)
+{
+    // A line's two ends stand in the place of left/top and width/height.
+    twips_ = QRect(QPoint(spec.left, spec.top), QSize(0, 0));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setBorderColour(Colour colour)
+{
+    colour_ = colour;
+    update();
+}
+
+Qt::PenStyle Line::penStyle() const
+{
+    if (flags_ & Dotted)
+        return Qt::DotLine;
+    if (flags_ & DashDot)
+        return Qt::DashDotLine;
+    if (flags_ & Dashed)
+        return Qt::DashLine;
+    return Qt::SolidLine;
+}
+
+void Line::relayout()
+{
+    const double s = scale();
+    const QPointF o = origin();
+    const QPointF a(o.x() + twips_.x() * s, o.y() + twips_.y() * s);
+    const QPointF b(o.x() + end_.x() * s, o.y() + end_.y() * s);
+    const double pen = std::max(1.0, lineWidth_ * 15.0 * s);
+    const int margin = int(std::ceil(pen)) + 1;
+    const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    setGeometry(box);
+    from_ = a - box.topLeft();
+    to_ = b - box.topLeft();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(ToQColor(colour_), std::max(1.0, lineWidth_ * 15.0 * scale()));
+    pen.setStyle(penStyle());
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(from_, to_);
+}
+
+// ------------------------------------------------------------------ Shape
+
+Shape::Shape(Form* form, QWidget* parent, const ControlSpec& spec)
+    : QWidget(parent),
+      Control(form, spec),
+      colour_(spec.extra.colour < 0 ? 0 : spec.extra.colour),
+      lineWidth_(spec.extra.lineWidth)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderColour(Colour colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.0, lineWidth_ * 15.0 * scale());
+    painter.setPen(QPen(ToQColor(colour_), pen));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    if (rounded()) {
+        const double radius = std::min(box.width(), box.height()) / 6.0;
+        painter.drawRoundedRect(box, radius, radius);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+// ------------------------------------------------------------------ Picture
+
+Picture::Picture(Form* form, QWidget* parent, const ControlSpec& spec) : QWidget(parent), Control(form, spec) {}
+
+void Picture::setSource(std::function<QImage()> source)
+{
+    source_ = std::move(source);
+    image_ = QImage();
+    update();
+}
+
+QImage Picture::image() const
+{
+    if (image_.isNull() && source_)
+        image_ = source_();
+    return image_;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage picture = image();
+    if (!picture.isNull())
+        painter.drawImage(rect(), picture);
+}
+
+// ------------------------------------------------------------------ Timer
+
+Timer::Timer(Form* form, const ControlSpec& spec) : QTimer(form), Control(form, spec)
+{
+    setInterval(spec.extra.interval);
+    enabled_ = !(spec.flags & Disabled) && spec.extra.interval > 0;
+    connect(this, &QTimer::timeout, this, [this] {
+        if (handlers_.timer)
+            handlers_.timer(index_);
+    });
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::setIntervalMs(int milliseconds)
+{
+    setInterval(std::max(0, milliseconds));
+    restart();
+}
+
+void Timer::restart()
+{
+    // A timer with no interval does not tick.
+    if (enabled_ && interval() > 0)
+        start();
+    else
+        stop();
+}
+
+// ------------------------------------------------------------------ MenuItem
+
+MenuItem::MenuItem(QObject* parent, const MenuSpec& spec)
+    : QAction(QString::fromUtf8(spec.caption), parent),
+      name_(QString::fromUtf8(spec.name)),
+      index_(spec.index),
+      keepChecked_(spec.checked)
+{
+    setObjectName(name_);
+    if (spec.checked) {
+        setCheckable(true);
+        setChecked(true);
+    }
+    if (spec.functionKey >= 1 && spec.functionKey <= 12)
+        setShortcut(QKeySequence(Qt::Key_F1 + spec.functionKey - 1));
+    setShortcutContext(Qt::WindowShortcut);
+    connect(this, &QAction::triggered, this, [this] {
+        // The check mark is a decoration here, not a switch.
+        if (keepChecked_)
+            setChecked(true);
+        if (click)
+            click(index_);
+    });
+}
+
+}  // namespace forms

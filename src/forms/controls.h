@@ -1,0 +1,371 @@
+#pragma once
+// The controls of a window. Each is a Qt widget (a timer excepted) that also
+// carries what every control of the program has in common: its name and
+// index, its place in twips, its colours as colour numbers, its design font,
+// and the handlers its window bound to it.
+#include "forms/controltable.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace forms {
+
+class Form;
+
+QColor ToQColor(Colour colour);
+
+// The program speaks to a control through what all controls have in common;
+// where the Qt widget has a member of the same name, the control's wins.
+#define FORMS_CONTROL_MEMBERS                                                                   \
+    using Control::show;                                                                       \
+    using Control::hide;                                                                       \
+    using Control::setVisible;                                                                 \
+    using Control::setEnabled;                                                                 \
+    using Control::setFocus;                                                                   \
+    using Control::hasFocus;                                                                   \
+    using Control::width;                                                                      \
+    using Control::height;
+
+// Handlers, as the window binds them; the index is the member's index in its
+// control array (-1 for a single control).
+struct Handlers {
+    std::function<void(int)> click;
+    std::function<void(int)> change;
+    std::function<void(int)> timer;
+    std::function<void(int, int&, int)> keyDown;   // index, key code, shift state
+    std::function<void(int, int&)> keyPress;       // index, character code
+};
+
+class Control {
+public:
+    Control(Form* form, const ControlSpec& spec);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    virtual QWidget* widget() = 0;
+    const QWidget* widget() const { return const_cast<Control*>(this)->widget(); }
+    Form* form() const { return form_; }
+    const QString& name() const { return name_; }
+    int index() const { return index_; }
+    Kind kind() const { return kind_; }
+    // "Label2(3)" for an array member, "Command1" for a single control.
+    QString objectNameFor() const;
+
+    // Visible as the window sees it: the control's own flag.
+    virtual bool visible() const;
+    virtual void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    virtual bool enabled() const;
+    virtual void setEnabled(bool enabled);
+
+    // The caption of labels, buttons and options; the text of text boxes;
+    // the selected item of a list box.
+    virtual QString caption() const { return QString(); }
+    virtual void setCaption(const QString&) {}
+
+    Colour backColour() const { return back_; }
+    Colour foreColour() const { return fore_; }
+    void setBackColour(Colour colour);
+    void setForeColour(Colour colour);
+
+    double fontSize() const { return fontSize_; }
+    bool fontBold() const { return bold_; }
+    const QString& fontName() const { return fontName_; }
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+
+    // Left-right alignment of the text: Qt::AlignLeft, AlignRight, AlignHCenter.
+    Qt::Alignment alignment() const { return alignment_; }
+    virtual void setAlignment(Qt::Alignment alignment);
+
+    // Place and size in twips.
+    int left() const { return twips_.x(); }
+    int top() const { return twips_.y(); }
+    int width() const { return twips_.width(); }
+    int height() const { return twips_.height(); }
+    void setGeometryTwips(int left, int top, int width, int height);
+    void setLeft(int left) { setGeometryTwips(left, top(), width(), height()); }
+    void setTop(int top) { setGeometryTwips(left(), top, width(), height()); }
+
+    void setFocus();
+    bool hasFocus() const;
+
+    Handlers& handlers() { return handlers_; }
+    void fireClick() { if (handlers_.click) handlers_.click(index_); }
+    void fireChange() { if (handlers_.change) handlers_.change(index_); }
+
+    // Called by the window when its scale changes.
+    virtual void relayout();
+
+protected:
+    // Push colours and font into the widget.
+    virtual void applyColours() {}
+    virtual void applyFont();
+    QFont scaledFont() const;
+    double scale() const;
+    QPointF origin() const;
+
+    Form* form_;
+    QString name_;
+    int index_;
+    Kind kind_;
+    unsigned flags_;
+    QRect twips_;
+    QString fontName_;
+    double fontSize_;
+    bool bold_;
+    bool italic_;
+    Colour back_ = Rgb(255, 255, 255);
+    Colour fore_ = 0;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    Handlers handlers_;
+};
+
+class Label : public QWidget, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Label(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    QString caption() const override { return caption_; }
+    void setCaption(const QString& caption) override;
+    void setAlignment(Qt::Alignment alignment) override;
+    bool border() const { return border_; }
+    void setBorder(bool border);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void applyColours() override { update(); }
+    void applyFont() override;
+
+private:
+    QString caption_;
+    QString shown_;   // line breaks as Qt draws them
+    bool border_ = false;
+};
+
+class Command : public QPushButton, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Command(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& caption) override { setText(caption); }
+    bool isDefaultButton() const { return default_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool default_ = false;
+};
+
+class Option : public QRadioButton, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Option(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& caption) override { setText(caption); }
+    bool value() const { return isChecked(); }
+    // Setting true runs the Click handler, as a pupil's click does; setting
+    // false clears the option without a handler.
+    void setValue(bool value);
+
+protected:
+    void applyColours() override;
+};
+
+class ListBox : public QListWidget, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    ListBox(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    // The selected item, or the empty text.
+    QString caption() const override;
+    void addItem(const QString& item);
+    void clear();
+    int listCount() const { return count(); }
+    QString list(int i) const;
+    // -1 when nothing is selected. Changing it runs the Click handler.
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    bool sorted() const { return sorted_; }
+    // The sort order a person expects: case does not matter, then does.
+    static bool Before(const QString& a, const QString& b);
+
+protected:
+    void applyColours() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutColumns();
+    bool sorted_ = false;
+    int columns_ = 0;
+    bool quiet_ = false;
+};
+
+// Text boxes: one line, or several with CR LF between them.
+class TextBox : public Control {
+public:
+    using Control::Control;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual bool multiLine() const = 0;
+    // Puts a typed character in place of the key that was pressed.
+    virtual void insertTyped(const QString& text) = 0;
+    QString caption() const override { return text(); }
+    void setCaption(const QString& caption) override { setText(caption); }
+};
+
+class LineText : public QLineEdit, public TextBox {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    LineText(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    QString text() const override { return QLineEdit::text(); }
+    void setText(const QString& text) override { QLineEdit::setText(text); }
+    bool multiLine() const override { return false; }
+    void insertTyped(const QString& text) override { insert(text); }
+    void setAlignment(Qt::Alignment alignment) override;
+
+protected:
+    void applyColours() override;
+};
+
+class AreaText : public QTextEdit, public TextBox {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    AreaText(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    QString text() const override;
+    void setText(const QString& text) override;
+    bool multiLine() const override { return true; }
+    void insertTyped(const QString& text) override { insertPlainText(text); }
+    void setAlignment(Qt::Alignment alignment) override;
+
+protected:
+    void applyColours() override;
+};
+
+class ScrollBar : public QScrollBar, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    ScrollBar(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+};
+
+class Line : public QWidget, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Line(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    Colour borderColour() const { return colour_; }
+    void setBorderColour(Colour colour);
+    int borderWidth() const { return lineWidth_; }
+    Qt::PenStyle penStyle() const;
+    QPoint start() const { return twips_.topLeft(); }
+    QPoint end() const { return end_; }
+    void relayout() override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint end_;
+    QPointF from_, to_;   // in the widget, pixels
+    Colour colour_;
+    int lineWidth_;
+};
+
+class Shape : public QWidget, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Shape(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    Colour borderColour() const { return colour_; }
+    void setBorderColour(Colour colour);
+    int borderWidth() const { return lineWidth_; }
+    bool rounded() const { return (flags_ & Rounded) != 0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Colour colour_;
+    int lineWidth_;
+};
+
+class Picture : public QWidget, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Picture(Form* form, QWidget* parent, const ControlSpec& spec);
+    QWidget* widget() override { return this; }
+    // The picture is made when it is first shown.
+    void setSource(std::function<QImage()> source);
+    QImage image() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QImage()> source_;
+    mutable QImage image_;
+};
+
+class Timer : public QTimer, public Control {
+    Q_OBJECT
+public:
+    FORMS_CONTROL_MEMBERS
+    Timer(Form* form, const ControlSpec& spec);
+    QWidget* widget() override { return nullptr; }
+    bool visible() const override { return false; }
+    void setVisible(bool) override {}
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    int intervalMs() const { return interval(); }
+    void setIntervalMs(int milliseconds);
+    void relayout() override {}
+
+private:
+    void restart();
+    bool enabled_ = false;
+};
+
+// A menu item; its handler receives the item's index (its topic code).
+class MenuItem : public QAction {
+    Q_OBJECT
+public:
+    MenuItem(QObject* parent, const MenuSpec& spec);
+    const QString& name() const { return name_; }
+    int index() const { return index_; }
+    std::function<void(int)> click;
+
+private:
+    QString name_;
+    int index_;
+    bool keepChecked_;
+};
+
+}  // namespace forms

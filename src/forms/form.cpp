@@ -1,0 +1,404 @@
+#include "forms/form.h"
+
+#include "core/cp1252.h"
+#include "forms/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+namespace forms {
+namespace detail {
+void Activated(Form* form);
+}
+
+namespace {
+
+QString KeyOf(QAnyStringView name, int index)
+{
+    QString key = name.toString().toLower();
+    if (index >= 0)
+        key += QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return key;
+}
+
+// Labels, lines, shapes and pictures are drawn on the window itself; the
+// other controls stand over them whatever their order in the table.
+bool DrawnOnWindow(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::Line || kind == Kind::Shape || kind == Kind::Picture;
+}
+
+// The key codes the handlers see: those of the keyboard, as Windows numbers
+// them (Enter 13, Esc 27, PgUp 33, PgDn 34, letters by their capital).
+int KeyCodeOf(const QKeyEvent* event)
+{
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+int ShiftOf(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers m = event->modifiers();
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+// The character of a key as a Windows-1252 code, 0 when there is none.
+int CharacterOf(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() != 1)
+        return 0;
+    char byte = 0;
+    if (!cp1252::EncodeChar(text[0], &byte))
+        return 0;
+    return int(static_cast<unsigned char>(byte));
+}
+
+}  // namespace
+
+Form::Form(const char* name, const char* caption, std::span<const ControlSpec> controls,
+           std::span<const MenuSpec> menu)
+    : name_(QString::fromUtf8(name))
+{
+    setObjectName(name_);
+    setWindowTitle(QString::fromUtf8(caption));
+    setAutoFillBackground(true);
+    canvas_ = new QWidget(this);
+    canvas_->setAutoFillBackground(true);
+    if (!menu.empty())
+        buildMenu(menu);
+
+    std::vector<std::pair<const ControlSpec*, Control*>> made;
+    for (bool drawn : {true, false}) {
+        for (const ControlSpec& spec : controls) {
+            if (spec.kind == Kind::Timer ? !drawn : DrawnOnWindow(spec.kind) == drawn)
+                made.emplace_back(&spec, create(spec));
+        }
+    }
+    // The window's own order is the table's.
+    order_.clear();
+    for (const ControlSpec& spec : controls) {
+        for (const auto& [s, c] : made) {
+            if (s == &spec)
+                order_.push_back(c);
+        }
+    }
+
+    int minLeft = INT_MAX, minTop = INT_MAX, maxRight = 0, maxBottom = 0;
+    for (const ControlSpec& spec : controls) {
+        if (spec.kind == Kind::Timer)
+            continue;
+        QRect box(spec.left, spec.top, spec.width, spec.height);
+        if (spec.kind == Kind::Line)
+            box = QRect(QPoint(spec.left, spec.top), QPoint(spec.width, spec.height)).normalized();
+        minLeft = std::min(minLeft, box.left());
+        minTop = std::min(minTop, box.top());
+        maxRight = std::max(maxRight, box.x() + box.width());
+        maxBottom = std::max(maxBottom, box.y() + box.height());
+    }
+    if (minLeft == INT_MAX)
+        design_ = QSize(9600, 7200);
+    else
+        design_ = QSize(maxRight + std::max(0, minLeft), maxBottom + std::max(0, minTop));
+    setBackColour(Rgb(192, 192, 192));
+}
+
+Form::~Form() = default;
+
+Control* Form::create(const ControlSpec& spec)
+{
+    Control* control = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: control = new Label(this, canvas_, spec); break;
+    case Kind::Command: control = new Command(this, canvas_, spec); break;
+    case Kind::Option: control = new Option(this, canvas_, spec); break;
+    case Kind::List: control = new ListBox(this, canvas_, spec); break;
+    case Kind::Text:
+        if (spec.flags & MultiLine)
+            control = new AreaText(this, canvas_, spec);
+        else
+            control = new LineText(this, canvas_, spec);
+        break;
+    case Kind::HScroll: control = new ScrollBar(this, canvas_, spec); break;
+    case Kind::Line: control = new Line(this, canvas_, spec); break;
+    case Kind::Shape: control = new Shape(this, canvas_, spec); break;
+    case Kind::Picture: control = new Picture(this, canvas_, spec); break;
+    case Kind::Timer: control = new Timer(this, spec); break;
+    }
+    const QString key = KeyOf(control->name(), control->index());
+    Q_ASSERT_X(!byKey_.contains(key), "forms::Form", "a control row appears twice");
+    byKey_.insert(key, control);
+    if (QWidget* widget = control->widget()) {
+        widget->setObjectName(control->objectNameFor());
+        widget->installEventFilter(this);
+        widget->setVisible(!(spec.flags & Hidden));
+        if (spec.flags & Disabled)
+            widget->setEnabled(false);
+    } else if (auto* timer = dynamic_cast<Timer*>(control)) {
+        timer->setObjectName(control->objectNameFor());
+    }
+    for (const Binder& binder : binders_.value(control->name().toLower()))
+        binder(control->handlers());
+    return control;
+}
+
+void Form::buildMenu(std::span<const MenuSpec> menu)
+{
+    menuBar_ = new QMenuBar(this);
+    std::vector<QMenu*> open;   // the menu at each level that items nest under
+    for (size_t i = 0; i < menu.size(); ++i) {
+        const MenuSpec& spec = menu[i];
+        const bool hasChildren = i + 1 < menu.size() && menu[i + 1].level > spec.level;
+        open.resize(size_t(spec.level));
+        if (hasChildren) {
+            QMenu* sub = spec.level == 0 ? menuBar_->addMenu(QString::fromUtf8(spec.caption))
+                                         : open.back()->addMenu(QString::fromUtf8(spec.caption));
+            sub->setObjectName(QString::fromUtf8(spec.name));
+            sub->menuAction()->setObjectName(QString::fromUtf8(spec.name));
+            open.push_back(sub);
+            continue;
+        }
+        auto* item = new MenuItem(this, spec);
+        if (spec.level == 0)
+            menuBar_->addAction(item);
+        else
+            open.back()->addAction(item);
+        addAction(item);   // so its shortcut works from anywhere in the window
+        menu_.insert(item->name().toLower(), item);
+    }
+}
+
+Control* Form::control(QAnyStringView name, int index) const { return byKey_.value(KeyOf(name, index)); }
+Label* Form::label(QAnyStringView name, int index) const { return dynamic_cast<Label*>(control(name, index)); }
+Command* Form::command(QAnyStringView name, int index) const { return dynamic_cast<Command*>(control(name, index)); }
+Option* Form::option(QAnyStringView name, int index) const { return dynamic_cast<Option*>(control(name, index)); }
+ListBox* Form::list(QAnyStringView name, int index) const { return dynamic_cast<ListBox*>(control(name, index)); }
+TextBox* Form::text(QAnyStringView name, int index) const { return dynamic_cast<TextBox*>(control(name, index)); }
+ScrollBar* Form::hscroll(QAnyStringView name, int index) const { return dynamic_cast<ScrollBar*>(control(name, index)); }
+Line* Form::line(QAnyStringView name, int index) const { return dynamic_cast<Line*>(control(name, index)); }
+Shape* Form::shape(QAnyStringView name, int index) const { return dynamic_cast<Shape*>(control(name, index)); }
+Picture* Form::picture(QAnyStringView name, int index) const { return dynamic_cast<Picture*>(control(name, index)); }
+Timer* Form::timer(QAnyStringView name, int index) const { return dynamic_cast<Timer*>(control(name, index)); }
+MenuItem* Form::menuItem(QAnyStringView name) const { return menu_.value(name.toString().toLower()); }
+QList<MenuItem*> Form::menuItems() const { return menu_.values(); }
+
+Control* Form::loadMember(QAnyStringView name, int index)
+{
+    if (Control* existing = control(name, index))
+        return existing;
+    Control* first = control(name, 0);
+    if (!first || index < 0)
+        return nullptr;
+    auto spec = std::make_unique<ControlSpec>(ControlSpec{first->kind(), nullptr, index, "", first->left(),
+                                                          first->top(), first->width(), first->height()});
+    const QByteArray nameBytes = first->name().toUtf8();
+    static std::vector<QByteArray> names;   // the spec keeps a pointer to its name
+    names.push_back(nameBytes);
+    spec->name = names.back().constData();
+    Control* member = create(*spec);
+    copies_.push_back(std::move(spec));
+    member->setCaption(first->caption());
+    member->setBackColour(first->backColour());
+    member->setForeColour(first->foreColour());
+    member->setFontSize(first->fontSize());
+    member->setAlignment(first->alignment());
+    member->setVisible(false);
+    order_.push_back(member);
+    member->relayout();
+    return member;
+}
+
+void Form::bind(const char* name, Binder binder)
+{
+    const QString key = QString::fromUtf8(name).toLower();
+    bool found = false;
+    for (Control* c : order_) {
+        if (c->name().toLower() == key) {
+            binder(c->handlers());
+            found = true;
+        }
+    }
+    if (MenuItem* item = menu_.value(key)) {
+        Handlers handlers;
+        binder(handlers);
+        item->click = handlers.click;
+        found = true;
+    }
+    if (!found)
+        qFatal("window %s has no control named %s", qPrintable(name_), name);
+    binders_[key].push_back(std::move(binder));
+}
+
+void Form::setBackColour(Colour colour)
+{
+    back_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(colour));
+    setPalette(p);
+    QPalette c = canvas_->palette();
+    c.setColor(QPalette::Window, ToQColor(colour));
+    canvas_->setPalette(c);
+    // The menu bar keeps the desktop's colours, readable on any window colour.
+    if (menuBar_)
+        menuBar_->setPalette(QApplication::palette(menuBar_));
+}
+
+void Form::sizeToScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->availableGeometry());
+    relayout();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void Form::relayout()
+{
+    int top = 0;
+    if (menuBar_) {
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, width(), top);
+    }
+    canvas_->setGeometry(0, top, width(), std::max(1, height() - top));
+    const double sx = double(canvas_->width()) / std::max(1, design_.width());
+    const double sy = double(canvas_->height()) / std::max(1, design_.height());
+    scale_ = std::max(0.01, std::min(sx, sy));
+    origin_ = QPointF((canvas_->width() - design_.width() * scale_) / 2.0,
+                      (canvas_->height() - design_.height() * scale_) / 2.0);
+    QFont windowFont(QStringLiteral("Liberation Sans"));
+    windowFont.setPixelSize(std::max(1, int(std::lround(8.25 * 20 * scale_))));
+    windowFont.setBold(true);
+    setFont(windowFont);
+    for (Control* c : order_)
+        c->relayout();
+}
+
+void Form::closeBox()
+{
+    Unload(name_);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The window decides what its close box means; Qt must not destroy it.
+    event->ignore();
+    if (closeBox_)
+        closeBox_();
+    else
+        closeBox();
+    EnsureAWindow();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (handleKey(nullptr, event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (Control* c : order_) {
+            if (c->widget() == watched)
+                return handleKey(c, static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        detail::Activated(this);
+    QWidget::changeEvent(event);
+}
+
+bool Form::handleKey(Control* control, QKeyEvent* event)
+{
+    int keyCode = KeyCodeOf(event);
+    const int shift = ShiftOf(event);
+    if (keyCode != 0) {
+        if (keyPreview_) {
+            Form_KeyDown(keyCode, shift);
+            if (keyCode == 0)
+                return true;
+        }
+        if (control && control->handlers().keyDown) {
+            control->handlers().keyDown(control->index(), keyCode, shift);
+            if (keyCode == 0)
+                return true;
+        }
+    }
+    const int typed = CharacterOf(event);
+    if (typed != 0) {
+        int character = typed;
+        if (keyPreview_) {
+            Form_KeyPress(character);
+            if (character == 0)
+                return true;
+        }
+        if (control && control->handlers().keyPress) {
+            control->handlers().keyPress(control->index(), character);
+            if (character == 0)
+                return true;
+        }
+        if (character != typed) {
+            // A handler changed the character: type the new one instead.
+            if (auto* box = dynamic_cast<TextBox*>(control)) {
+                const char byte = char(character);
+                box->insertTyped(cp1252::Decode(&byte, 1));
+            }
+            return true;
+        }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !dynamic_cast<Command*>(control)) {
+        for (Control* c : order_) {
+            auto* button = dynamic_cast<Command*>(c);
+            if (button && button->isDefaultButton() && button->visible() && button->enabled()) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace forms

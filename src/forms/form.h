@@ -1,0 +1,162 @@
+#pragma once
+// A window of the program. A window class hands its control table (and menu
+// outline) to this base, binds its handlers by control name, and implements
+// them. The base builds the controls, lays the design area (twips) out on
+// the screen with one scale factor, and routes clicks, changes, timer ticks
+// and keys to the handlers.
+#include "forms/controls.h"
+
+#include <QHash>
+#include <QMenuBar>
+#include <QWidget>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace forms {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const char* name, const char* caption, std::span<const ControlSpec> controls,
+         std::span<const MenuSpec> menu = {});
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+
+    // Controls by name (without regard to case) and index (-1 for a single
+    // control); null when the window has no such control.
+    Control* control(QAnyStringView name, int index = -1) const;
+    Label* label(QAnyStringView name, int index = -1) const;
+    Command* command(QAnyStringView name, int index = -1) const;
+    Option* option(QAnyStringView name, int index = -1) const;
+    ListBox* list(QAnyStringView name, int index = -1) const;
+    TextBox* text(QAnyStringView name, int index = -1) const;
+    ScrollBar* hscroll(QAnyStringView name, int index = -1) const;
+    Line* line(QAnyStringView name, int index = -1) const;
+    Shape* shape(QAnyStringView name, int index = -1) const;
+    Picture* picture(QAnyStringView name, int index = -1) const;
+    Timer* timer(QAnyStringView name, int index = -1) const;
+    MenuItem* menuItem(QAnyStringView name) const;
+    const std::vector<Control*>& controls() const { return order_; }
+    QList<MenuItem*> menuItems() const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // Creates member 'index' of a control array as a copy of member 0 (its
+    // place, font, colours, caption and handlers), hidden like a new member.
+    Control* loadMember(QAnyStringView name, int index);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    Colour backColour() const { return back_; }
+    void setBackColour(Colour colour);
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool preview) { keyPreview_ = preview; }
+
+    // The design area in twips and the pixels per twip it is shown at.
+    QSize designSize() const { return design_; }
+    double scale() const { return scale_; }
+    QPointF origin() const { return origin_; }
+    QWidget* canvas() const { return canvas_; }
+    // Fills the screen and lays the design area out on it.
+    void sizeToScreen();
+
+    // Runs when the window is loaded, after it is sized to the screen.
+    virtual void Form_Load() {}
+    // Keys, when the window previews them, before the control with the focus;
+    // setting the code to 0 swallows the key.
+    virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
+    virtual void Form_KeyPress(int& /*keyAscii*/) {}
+    // The close box. Unless the window says otherwise, it unloads the window
+    // and makes sure some window stays on the screen.
+    virtual void closeBox();
+
+protected:
+    // Binding: arrays receive the member's index, single controls nothing.
+    template <class W> void OnClick(const char* name, void (W::*handler)(int));
+    template <class W> void OnClick(const char* name, void (W::*handler)());
+    template <class W> void OnChange(const char* name, void (W::*handler)(int));
+    template <class W> void OnChange(const char* name, void (W::*handler)());
+    template <class W> void OnTimer(const char* name, void (W::*handler)());
+    template <class W> void OnKeyDown(const char* name, void (W::*handler)(int, int&, int));
+    template <class W> void OnKeyPress(const char* name, void (W::*handler)(int, int&));
+    // The close box acts as this handler (for example the window's exit button).
+    template <class W> void OnCloseBox(void (W::*handler)());
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    using Binder = std::function<void(Handlers&)>;
+    void bind(const char* name, Binder binder);
+    Control* create(const ControlSpec& spec);
+    void buildMenu(std::span<const MenuSpec> menu);
+    void relayout();
+    // Returns true when the key was dealt with.
+    bool handleKey(Control* control, QKeyEvent* event);
+
+    QString name_;
+    QWidget* canvas_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<std::unique_ptr<ControlSpec>> copies_;   // specs of members made at run time
+    std::vector<Control*> order_;
+    QHash<QString, Control*> byKey_;                       // "label2(3)", "command1"
+    QHash<QString, MenuItem*> menu_;
+    QHash<QString, std::vector<Binder>> binders_;
+    std::function<void()> closeBox_;
+    QSize design_;
+    double scale_ = 1.0 / 15;
+    QPointF origin_;
+    Colour back_ = 0;
+    bool keyPreview_ = false;
+};
+
+template <class W> void Form::OnClick(const char* name, void (W::*handler)(int))
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) { h.click = [self, handler](int i) { (self->*handler)(i); }; });
+}
+template <class W> void Form::OnClick(const char* name, void (W::*handler)())
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) { h.click = [self, handler](int) { (self->*handler)(); }; });
+}
+template <class W> void Form::OnChange(const char* name, void (W::*handler)(int))
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) { h.change = [self, handler](int i) { (self->*handler)(i); }; });
+}
+template <class W> void Form::OnChange(const char* name, void (W::*handler)())
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) { h.change = [self, handler](int) { (self->*handler)(); }; });
+}
+template <class W> void Form::OnTimer(const char* name, void (W::*handler)())
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) { h.timer = [self, handler](int) { (self->*handler)(); }; });
+}
+template <class W> void Form::OnKeyDown(const char* name, void (W::*handler)(int, int&, int))
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) {
+        h.keyDown = [self, handler](int i, int& key, int shift) { (self->*handler)(i, key, shift); };
+    });
+}
+template <class W> void Form::OnKeyPress(const char* name, void (W::*handler)(int, int&))
+{
+    auto* self = static_cast<W*>(this);
+    bind(name, [self, handler](Handlers& h) {
+        h.keyPress = [self, handler](int i, int& key) { (self->*handler)(i, key); };
+    });
+}
+template <class W> void Form::OnCloseBox(void (W::*handler)())
+{
+    auto* self = static_cast<W*>(this);
+    closeBox_ = [self, handler] { (self->*handler)(); };
+}
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+// The main window as a pupil meets it: the menu, the topics with their six
+// drill buttons, the standard colours and the end.
+#include "support/windowtest.h"
+
+using namespace ATOOMCST;
+
+class Blz1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsBlackWithMenuAndCreditOnly()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("blz1"));
+        QCOMPARE(menu->caption(), QStringLiteral("Menu"));
+        QCOMPARE(menu->backColour(), 0);
+        QCOMPARE(CurrentTopic, 0);
+        for (int i = 0; i <= 5; ++i) {
+            QVERIFY(!wt::Visible(menu, QStringLiteral("Command1(%1)").arg(i)));
+            QVERIFY(!wt::Visible(menu, QStringLiteral("Line1(%1)").arg(i)));
+        }
+        QVERIFY(!wt::Visible(menu, "Label1"));
+        QVERIFY(!wt::Visible(menu, "Image1"));
+        QVERIFY(wt::Visible(menu, "Label2"));
+        QCOMPARE(wt::Caption(menu, "Label2").split('\r').size(), 3);
+        QCOMPARE(wt::Caption(menu, "Label2").split('\r')[1], QStringLiteral("oefenprogramma chemie"));
+        QCOMPARE(wt::Fore(menu, "Label2"), forms::Rgb(255, 0, 0));
+        QCOMPARE(wt::Caption(menu, "Label3"), QString(QChar(0xA4)));
+        QCOMPARE(wt::Caption(menu, "Command1(0)"), QStringLiteral("1. Algemene uitleg") + QString(20, ' '));
+        QCOMPARE(TopicTableName[TopicAtoms], QStringLiteral("atoom"));
+    }
+
+    void topicsShowTheirButtonsAndLabel()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "atomen");
+        QCOMPARE(CurrentTopic, 1);
+        QCOMPARE(wt::Caption(menu, "Label1"), QStringLiteral("ATOMEN"));
+        QVERIFY(wt::Visible(menu, "Label1"));
+        QVERIFY(wt::Visible(menu, "Image1"));
+        for (int i = 0; i <= 5; ++i)
+            QVERIFY(wt::Visible(menu, QStringLiteral("Command1(%1)").arg(i)));
+        QCOMPARE(RowCount, std::int16_t(94));
+        wt::Choose(menu, "klasseninfo");
+        QCOMPARE(CurrentTopic, 3);
+        QCOMPARE(wt::Caption(menu, "Label1"), QStringLiteral("KLASSEN"));
+        QCOMPARE(TopicColumn1[1].size(), 3);
+    }
+
+    void menuItemsOfAbsentWindowsAreDisabled()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        for (forms::MenuItem* item : menu->menuItems())
+            QVERIFY(item->isVisible());
+        QVERIFY(menu->menuItem(u"einde")->isEnabled());
+        QVERIFY(menu->menuItem(u"atomen")->isEnabled());
+        QCOMPARE(menu->menuItem(u"Zelfkleuren")->isEnabled(), forms::IsRegistered(u"kleurfrm"));
+        QCOMPARE(menu->menuItem(u"indexen")->isEnabled(), forms::IsRegistered(u"indexoef"));
+    }
+
+    void standardColoursHideTheButtons()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "atomen");
+        wt::Choose(menu, "standaardkleuren");
+        menu = wt::Window("blz1");
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(CurrentTopic, 0);
+        QVERIFY(!wt::Visible(menu, "Command1(0)"));
+        QVERIFY(!wt::Visible(menu, "Label1"));
+        QVERIFY(session.messages().isEmpty());
+    }
+
+    void eindeEndsTheProgram()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "einde");
+        QVERIFY(forms::Ended());
+        QVERIFY(forms::Loaded().isEmpty());
+    }
+};
+
+QTEST_MAIN(Blz1Test)
+#include "tst_blz1.moc"

@@ -1,0 +1,191 @@
+// The content rules of the atom and class drill tables: a set of small,
+// correct tables passes; one broken cell is reported once, at its own file,
+// row and column; the tables shipped with the program pass.
+#include "support/fixture.h"
+#include "tabel.h"
+
+#include <QtTest>
+
+namespace {
+
+struct TableSource {
+    QString name;
+    QList<int> widths;
+    QList<QList<QByteArray>> rows;
+};
+
+// Two usable rows and a blank record after them in every table: the blank
+// record is one the program does not use, so the rules must leave it alone.
+// The answer columns are wider than their answers, as a teacher may make
+// them: the loader trims the blanks, so the rules must not mind them.
+QList<TableSource> CleanTables(int atomSymbolWidth = 2, int classSymbolWidth = 3)
+{
+    const QList<QByteArray> blank;
+    return {
+        {QStringLiteral("atoom"),
+         {atomSymbolWidth, 10, 1, 1, 1, 3, 1, 40, 1},
+         {{"H", "waterstof", "", "", "", "1", "", "Het lichtste element.", "J"},
+          {"He", "helium", "", "", "", "2", "", "Een edelgas.", "N"},
+          blank}},
+        {QStringLiteral("klasinf"),
+         {classSymbolWidth, 20, 1, 1, 1, 3, 1, 40, 1},
+         {{"MO", "metaaloxide", "", "", "", "", "", "Een metaal met zuurstof.", "J"},
+          {"MOH", "hydroxide", "", "", "", "", "", "Een metaal met OH-groepen.", "J"},
+          blank}},
+        {QStringLiteral("atoomjn"),
+         {60, 4, 40, 40},
+         {{"Fe is het symbool van ijzer.", "J", "Juist!", "Fout."},
+          {"Kalium heeft het symbool Ka.", "N", "Fout.", "Juist!"},
+          blank}},
+        {QStringLiteral("klasjn"),
+         {60, 4, 40, 40},
+         {{"HCl is een zuur.", "J", "Juist!", "Fout."},
+          {"NaOH is een zout.", "N", "Fout.", "Juist!"},
+          blank}},
+        {QStringLiteral("atoommak"),
+         {60, 10, 10, 10, 10, 3, 40, 40},
+         {{"Symbool van koper?", "Co", "Cu", "K", "Ko", "2", "Fout: Cu.", "Juist!"},
+          {"Symbool van lood?", "Pb", "Lo", "L", "Pl", "1", "Fout: Pb.", "Juist!"},
+          blank}},
+        {QStringLiteral("klasmak"),
+         {60, 20, 20, 20, 20, 3, 40, 40},
+         {{"Klasse van CO2?", "zout", "zuur", "hydroxide", "niet-metaaloxide", "4", "Fout.", "Juist!"},
+          {"Klasse van KCl?", "zout", "zuur", "hydroxide", "metaaloxide", "1", "Fout.", "Juist!"},
+          blank}},
+    };
+}
+
+void Write(const QList<TableSource>& tables)
+{
+    for (const TableSource& table : tables)
+        fixture::Table(table.name, table.widths, table.rows);
+}
+
+QStringList CheckLines(const QString& dir)
+{
+    QString text;
+    QTextStream out(&text);
+    tabel::Report report(out);
+    tabel::Check(dir, report);
+    out.flush();
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class RulesAtomsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanTablesPass()
+    {
+        fixture::Directory dir;
+        Write(CleanTables());
+        QCOMPARE(CheckLines(dir.path()), QStringList());
+    }
+
+    // One cell of the clean tables changed (row 0: the cell in every usable
+    // row); "where" is the place the one problem must be reported, empty
+    // when the change breaks no rule.
+    void oneBrokenCellIsReportedWhereItIs_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("where");
+
+        QTest::newRow("atom flag in small letters") << "atoom" << 2 << 9 << QByteArray("j") << "atoom.CHE:2:9";
+        QTest::newRow("class flag missing") << "klasinf" << 1 << 9 << QByteArray() << "klasinf.CHE:1:9";
+        QTest::newRow("every atom flagged N") << "atoom" << 0 << 9 << QByteArray("N") << "atoom.CHE:0:9";
+        QTest::newRow("every class flagged N is fine") << "klasinf" << 0 << 9 << QByteArray("N") << "";
+        QTest::newRow("yes/no answer written out") << "atoomjn" << 2 << 2 << QByteArray("Neen") << "atoomjn.CHE:2:2";
+        QTest::newRow("yes/no answer in small letters") << "klasjn" << 1 << 2 << QByteArray("j") << "klasjn.CHE:1:2";
+        QTest::newRow("statement missing") << "klasjn" << 2 << 1 << QByteArray() << "klasjn.CHE:2:1";
+        QTest::newRow("reply to Waar missing") << "atoomjn" << 1 << 3 << QByteArray() << "atoomjn.CHE:1:3";
+        QTest::newRow("reply to Niet waar missing") << "klasjn" << 2 << 4 << QByteArray() << "klasjn.CHE:2:4";
+        QTest::newRow("right choice 5") << "atoommak" << 1 << 6 << QByteArray("5") << "atoommak.CHE:1:6";
+        QTest::newRow("right choice as a letter") << "klasmak" << 2 << 6 << QByteArray("b") << "klasmak.CHE:2:6";
+        QTest::newRow("right choice not whole") << "atoommak" << 2 << 6 << QByteArray("2.6") << "atoommak.CHE:2:6";
+        QTest::newRow("right choice empty") << "klasmak" << 1 << 5 << QByteArray() << "klasmak.CHE:1:5";
+        QTest::newRow("a wrong choice empty is fine") << "klasmak" << 1 << 3 << QByteArray() << "";
+        QTest::newRow("question missing") << "atoommak" << 2 << 1 << QByteArray() << "atoommak.CHE:2:1";
+        QTest::newRow("reply to a wrong choice missing") << "klasmak" << 1 << 7 << QByteArray() << "klasmak.CHE:1:7";
+        QTest::newRow("reply to the right choice missing") << "atoommak" << 2 << 8 << QByteArray() << "atoommak.CHE:2:8";
+    }
+
+    void oneBrokenCellIsReportedWhereItIs()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, where);
+
+        fixture::Directory dir;
+        QList<TableSource> tables = CleanTables();
+        for (TableSource& source : tables) {
+            if (source.name != table)
+                continue;
+            for (int r = 1; r <= 2; ++r) {
+                if (row == 0 || row == r)
+                    source.rows[r - 1][column - 1] = value;
+            }
+        }
+        Write(tables);
+
+        const QStringList lines = CheckLines(dir.path());
+        if (where.isEmpty()) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(where + QStringLiteral(": ")), qPrintable(lines.first()));
+    }
+
+    void symbolColumnWidth_data()
+    {
+        QTest::addColumn<int>("atomWidth");
+        QTest::addColumn<int>("classWidth");
+        QTest::addColumn<QStringList>("where");
+
+        QTest::newRow("as the list expects") << 2 << 3 << QStringList();
+        QTest::newRow("atom symbols too wide") << 3 << 3 << QStringList{"atoom.STR:2:1"};
+        QTest::newRow("atom symbols too narrow") << 1 << 3 << QStringList{"atoom.STR:2:1"};
+        QTest::newRow("class abbreviations too narrow") << 2 << 2 << QStringList{"klasinf.STR:2:1"};
+        QTest::newRow("both swapped") << 3 << 2 << QStringList{"atoom.STR:2:1", "klasinf.STR:2:1"};
+    }
+
+    void symbolColumnWidth()
+    {
+        QFETCH(int, atomWidth);
+        QFETCH(int, classWidth);
+        QFETCH(QStringList, where);
+
+        fixture::Directory dir;
+        Write(CleanTables(atomWidth, classWidth));
+        QStringList places;
+        for (const QString& line : CheckLines(dir.path()))
+            places << line.section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(places, where);
+    }
+
+    // The tables of these drills as the build ships them, apart from the
+    // other tables of the run directory, so that a finding here is ours.
+    void shippedTablesPass()
+    {
+        const QString runDir = qEnvironmentVariable("VONKRAAM_RUN_DIR");
+        QVERIFY2(!runDir.isEmpty(), "VONKRAAM_RUN_DIR names no directory: run this test through ctest");
+        const QDir run(runDir);
+        fixture::Directory dir;
+        const QStringList names = {"atoom", "klasinf", "atoomjn", "klasjn", "atoommak", "klasmak"};
+        for (const QString& name : names) {
+            for (const QString& file : {name + QStringLiteral(".STR"), name + QStringLiteral(".CHE")})
+                QVERIFY2(QFile::copy(run.filePath(file), file), qPrintable(run.filePath(file)));
+        }
+        QCOMPARE(CheckLines(dir.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(RulesAtomsTest)
+#include "tst_rules_atoms.moc"

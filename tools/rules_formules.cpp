@@ -1,0 +1,592 @@
+// Content rules of the formula table. Every drill that reads FORMULES trusts
+// a row blindly: the classifying drill judges by column 10 and 11, the
+// naming drills compare letter by letter with columns 2 to 5, the symbol
+// keyboard has to offer every token of columns 6 to 9. A row that is wrong
+// chemistry, or that cannot be typed or clicked, teaches the pupil something
+// false or leaves him stuck, so the checker recomputes what it can from the
+// formula itself and compares.
+#include "tabel.h"
+
+#include <QSet>
+
+#include <array>
+#include <numeric>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+QString Msg(const char* text) { return QString::fromUtf8(text); }
+
+// ---------------------------------------------------------------- chemistry
+
+// Every key of the symbol keyboard that is an element, hydrogen to plutonium.
+// A formula can only hold what the pupil can click.
+constexpr const char* kKeyboardSymbols =
+    "H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr "
+    "Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm "
+    "Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu";
+
+// The non-metals as the keyboard colours them (red, pale cyan for the noble
+// gases, crimson for hydrogen); every other element counts as a metal, so
+// the classes the table gives agree with what the pupil sees on the keys.
+constexpr const char* kNonMetals = "H He B C N O F Ne Si P S Cl Ar As Se Br Kr Te I Xe At Rn";
+
+// The elements a pupil names, with the positive charges they take: the ion
+// charges of the metals and hydrogen, and for the non-metals the oxidation
+// numbers their oxides show. A zero ends the list.
+struct Element {
+    const char* symbol;
+    const char* name;
+    std::array<int, 5> charges;
+};
+
+constexpr Element kElements[] = {
+    {"H", "waterstof", {1}},             {"He", "helium", {}},                {"Li", "lithium", {1}},
+    {"Be", "beryllium", {2}},            {"B", "boor", {3}},                  {"C", "koolstof", {2, 4}},
+    {"N", "stikstof", {1, 2, 3, 4, 5}},  {"O", "zuurstof", {}},               {"F", "fluor", {}},
+    {"Ne", "neon", {}},                  {"Na", "natrium", {1}},              {"Mg", "magnesium", {2}},
+    {"Al", "aluminium", {3}},            {"Si", "silicium", {4}},             {"P", "fosfor", {3, 5}},
+    {"S", "zwavel", {4, 6}},
+    // Chloordioxide (+4) is the one oxide of chlorine outside the odd series.
+    {"Cl", "chloor", {1, 3, 4, 5, 7}},
+    {"Ar", "argon", {}},                 {"K", "kalium", {1}},                {"Ca", "calcium", {2}},
+    {"Ti", "titaan", {4}},               {"V", "vanadium", {5}},              {"Cr", "chroom", {2, 3, 6}},
+    {"Mn", "mangaan", {2, 4, 7}},        {"Fe", "ijzer", {2, 3}},             {"Co", "kobalt", {2, 3}},
+    {"Ni", "nikkel", {2}},               {"Cu", "koper", {1, 2}},             {"Zn", "zink", {2}},
+    {"Ga", "gallium", {3}},              {"Ge", "germanium", {4}},            {"As", "arseen", {3, 5}},
+    {"Se", "seleen", {4, 6}},            {"Br", "broom", {1, 3, 5}},          {"Kr", "krypton", {}},
+    {"Rb", "rubidium", {1}},             {"Sr", "strontium", {2}},            {"Zr", "zirkonium", {4}},
+    {"Mo", "molybdeen", {6}},            {"Ag", "zilver", {1}},               {"Cd", "cadmium", {2}},
+    {"Sn", "tin", {2, 4}},               {"Sb", "antimoon", {3, 5}},          {"Te", "telluur", {4, 6}},
+    {"I", "jood", {5, 7}},               {"Xe", "xenon", {}},                 {"Cs", "cesium", {1}},
+    {"Ba", "barium", {2}},               {"W", "wolfraam", {6}},              {"Os", "osmium", {8}},
+    {"Pt", "platina", {2, 4}},           {"Au", "goud", {1, 3}},              {"Hg", "kwik", {1, 2}},
+    {"Pb", "lood", {2, 4}},              {"Bi", "bismut", {3}},               {"Rn", "radon", {}},
+    {"Ra", "radium", {2}},               {"U", "uranium", {4, 6}},            {"Pu", "plutonium", {4}},
+};
+
+// What a named group does in a formula.
+enum class Role { Cation, AcidRest, Oxide, Hydroxide };
+
+// The groups that carry a name of their own: ammonium, and every negative
+// ion a pupil meets as the second half of a name. Looked up by name, because
+// one formula can carry two names (MnO4 in permanganaat and manganaat).
+struct Group {
+    const char* name;
+    const char* formula;
+    int charge;
+    Role role;
+};
+
+constexpr Group kGroups[] = {
+    {"ammonium", "NH4", 1, Role::Cation},
+    {"oxide", "O", -2, Role::Oxide},
+    {"hydroxide", "OH", -1, Role::Hydroxide},
+    {"fluoride", "F", -1, Role::AcidRest},
+    {"chloride", "Cl", -1, Role::AcidRest},
+    {"bromide", "Br", -1, Role::AcidRest},
+    {"jodide", "I", -1, Role::AcidRest},
+    {"sulfide", "S", -2, Role::AcidRest},
+    {"selenide", "Se", -2, Role::AcidRest},
+    {"sulfaat", "SO4", -2, Role::AcidRest},
+    {"sulfiet", "SO3", -2, Role::AcidRest},
+    {"thiosulfaat", "S2O3", -2, Role::AcidRest},
+    {"nitraat", "NO3", -1, Role::AcidRest},
+    {"nitriet", "NO2", -1, Role::AcidRest},
+    {"fosfaat", "PO4", -3, Role::AcidRest},
+    {"fosfiet", "PO3", -3, Role::AcidRest},
+    {"carbonaat", "CO3", -2, Role::AcidRest},
+    {"oxalaat", "C2O4", -2, Role::AcidRest},
+    {"silicaat", "SiO3", -2, Role::AcidRest},
+    {"boraat", "BO3", -3, Role::AcidRest},
+    {"arsenaat", "AsO4", -3, Role::AcidRest},
+    {"hypochloriet", "ClO", -1, Role::AcidRest},
+    {"chloriet", "ClO2", -1, Role::AcidRest},
+    {"chloraat", "ClO3", -1, Role::AcidRest},
+    {"perchloraat", "ClO4", -1, Role::AcidRest},
+    {"hypobromiet", "BrO", -1, Role::AcidRest},
+    {"bromiet", "BrO2", -1, Role::AcidRest},
+    {"bromaat", "BrO3", -1, Role::AcidRest},
+    {"perbromaat", "BrO4", -1, Role::AcidRest},
+    {"hypojodiet", "IO", -1, Role::AcidRest},
+    {"jodaat", "IO3", -1, Role::AcidRest},
+    {"perjodaat", "IO4", -1, Role::AcidRest},
+    {"permanganaat", "MnO4", -1, Role::AcidRest},
+    {"manganaat", "MnO4", -2, Role::AcidRest},
+    {"chromaat", "CrO4", -2, Role::AcidRest},
+    {"dichromaat", "Cr2O7", -2, Role::AcidRest},
+};
+
+// The index prefixes by index; an index of 1 is never written.
+constexpr const char* kPrefixes[] = {"", "", "di", "tri", "tetra", "penta", "hexa", "hepta", "octo"};
+
+// Before "oxide" the vowel of tetra .. octo falls away; di and tri keep it.
+QString PrefixFor(int index, bool beforeOxide)
+{
+    QString prefix = QString::fromLatin1(kPrefixes[index]);
+    if (beforeOxide && index >= 4)
+        prefix.chop(1);
+    return prefix;
+}
+
+const QStringList& KeyboardSymbols()
+{
+    static const QStringList symbols = QString::fromLatin1(kKeyboardSymbols).split(QLatin1Char(' '));
+    return symbols;
+}
+
+bool IsMetal(const QString& symbol)
+{
+    static const QStringList nonMetals = QString::fromLatin1(kNonMetals).split(QLatin1Char(' '));
+    return !nonMetals.contains(symbol);
+}
+
+const Element* FindElement(const QString& symbol)
+{
+    for (const Element& element : kElements) {
+        if (symbol == QLatin1String(element.symbol))
+            return &element;
+    }
+    return nullptr;
+}
+
+const Group* GroupByName(const QString& name)
+{
+    for (const Group& group : kGroups) {
+        if (name == QLatin1String(group.name))
+            return &group;
+    }
+    return nullptr;
+}
+
+QList<const Group*> GroupsByFormula(const QString& formula)
+{
+    QList<const Group*> found;
+    for (const Group& group : kGroups) {
+        if (formula == QLatin1String(group.formula))
+            found << &group;
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------- formula
+
+// One of the two groups of a formula (column 6 or 8), read as the keyboard
+// splits it.
+struct ParsedGroup {
+    QString text;          // as written, brackets included
+    QString bare;          // without the brackets
+    bool bracketed = false;
+    QStringList symbols;   // element symbols in order, once per appearance
+    int atoms = 0;         // symbols counted with the digits after them
+    QString fault;         // why the keyboard cannot build it; empty when it can
+};
+
+ParsedGroup ParseGroup(const QString& text)
+{
+    ParsedGroup group;
+    group.text = text;
+    group.bare = text;
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')) && text.size() >= 2) {
+        group.bracketed = true;
+        group.bare = text.mid(1, text.size() - 2);
+    }
+    if (group.bare.contains(QLatin1Char('(')) || group.bare.contains(QLatin1Char(')'))) {
+        group.fault = Msg("de haakjes moeten de hele groep omsluiten, één paar: \"(\" vooraan en \")\" achteraan.");
+        return group;
+    }
+    // A digit counts the symbol right before it: no digit after a digit (the
+    // keyboard has no two-digit numbers) nor at the start of the group.
+    bool afterSymbol = false;
+    for (qsizetype i = 0; i < group.bare.size(); ++i) {
+        const QChar c = group.bare[i];
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            qsizetype end = i + 1;
+            while (end < group.bare.size() && group.bare[end] >= QLatin1Char('a') && group.bare[end] <= QLatin1Char('z'))
+                ++end;
+            const QString symbol = group.bare.mid(i, end - i);
+            if (!KeyboardSymbols().contains(symbol)) {
+                group.fault = Msg("\"%1\" is geen symbool van een element van H tot Pu.").arg(symbol);
+                return group;
+            }
+            group.symbols << symbol;
+            ++group.atoms;
+            afterSymbol = true;
+            i = end - 1;
+        } else if (c >= QLatin1Char('1') && c <= QLatin1Char('8')) {
+            if (!afterSymbol) {
+                group.fault = Msg("het cijfer %1 volgt niet op het symbool dat het telt.").arg(c);
+                return group;
+            }
+            group.atoms += c.digitValue() - 1;
+            afterSymbol = false;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('9')) {
+            group.fault = Msg("het cijfer %1 staat niet op het toetsenbord (alleen 1 tot 8).").arg(c);
+            return group;
+        } else {
+            group.fault = Msg("het teken \"%1\" staat niet op het toetsenbord.").arg(c);
+            return group;
+        }
+    }
+    return group;
+}
+
+// The index in column 7 or 9: 1 when empty, 0 when it is no index at all.
+int IndexValue(const QString& text)
+{
+    if (text.isEmpty())
+        return 1;
+    if (text.size() == 1 && text[0] >= QLatin1Char('2') && text[0] <= QLatin1Char('8'))
+        return text[0].digitValue();
+    return 0;
+}
+
+// What a group of the formula stands for, as far as the tables know it.
+struct Identity {
+    const Element* element = nullptr;   // a single atom
+    QString symbol;                     // ... its symbol, even when unnamed
+    QList<const Group*> groups;         // a named group with this formula
+    bool single() const { return !symbol.isEmpty(); }
+    bool ammonium() const { return !groups.isEmpty() && groups.first()->role == Role::Cation; }
+};
+
+Identity Identify(const ParsedGroup& group)
+{
+    Identity identity;
+    if (group.symbols.size() == 1 && group.atoms == 1) {
+        identity.symbol = group.symbols.first();
+        identity.element = FindElement(identity.symbol);
+    }
+    identity.groups = GroupsByFormula(group.bare);
+    return identity;
+}
+
+bool HasRole(const Identity& identity, Role role)
+{
+    for (const Group* group : identity.groups) {
+        if (group->role == role)
+            return true;
+    }
+    return false;
+}
+
+// The class pattern that the formula itself shows, or an explanation of why
+// it fits none.
+struct Derived {
+    QString pattern;
+    QString why;
+    int column = 0;
+};
+
+Derived DerivePattern(const Identity& first, const Identity& second, bool hasSecond)
+{
+    const bool metal = first.single() && IsMetal(first.symbol);
+    const bool metalLike = metal || first.ammonium();
+    if (!hasSecond) {
+        if (first.single())
+            return {metal ? Msg("Mx") : Msg("nMx"), {}, 0};
+        return {{}, Msg("een stof zonder tweede groep bestaat uit één soort atomen."), 6};
+    }
+    if (HasRole(second, Role::Oxide)) {
+        if (first.single() && first.symbol != QLatin1String("O"))
+            return {metal ? Msg("MxOy") : Msg("nMxOy"), {}, 0};
+        return {{}, Msg("voor het zuurstofatoom van een oxide staat één metaal of één niet-metaal."), 6};
+    }
+    if (HasRole(second, Role::Hydroxide)) {
+        if (metalLike)
+            return {Msg("Mx(OH)y"), {}, 0};
+        return {{}, Msg("voor de OH-groep van een hydroxide staat een metaal of ammonium."), 6};
+    }
+    if (HasRole(second, Role::AcidRest)) {
+        if (first.single() && first.symbol == QLatin1String("H"))
+            return {Msg("HxRy"), {}, 0};
+        if (metalLike)
+            return {Msg("MxRy"), {}, 0};
+        return {{}, Msg("voor een zuurrest staat waterstof (zuur) of een metaal of ammonium (zout)."), 6};
+    }
+    return {{}, Msg("de tweede groep is geen zuurrest, oxide of hydroxide die het programma kent."), 8};
+}
+
+// ---------------------------------------------------------------- the rows
+
+constexpr int kMaxCells = 10;
+constexpr int kMaxCapitals = 7;
+
+class RowChecker {
+public:
+    RowChecker(const tabel::Table& table, tabel::Report& report, int row)
+        : table_(table), report_(report), row_(row)
+    {
+    }
+
+    void run();
+
+private:
+    QString cell(int c) const { return table_.cell(row_, c); }
+    void problem(int column, const QString& message)
+    {
+        report_.problem(table_.cheName, row_, column, message);
+    }
+
+    bool checkCells();
+    void checkNames(const Identity& first, const Identity& second, const ParsedGroup& group8, int index1,
+                    int index2);
+    void checkPrefix(int column, int index, bool beforeOxide);
+    void checkCharges(const Identity& first, const Identity& second, int index1, int index2);
+
+    const tabel::Table& table_;
+    tabel::Report& report_;
+    int row_;
+};
+
+// Columns 6 to 9 go one character per letter cell; the symbols of the
+// formula fill at most seven slots.
+bool RowChecker::checkCells()
+{
+    int cells = 0;
+    int capitals = 0;
+    bool fits = true;
+    for (int c = 6; c <= 9; ++c) {
+        const QString text = cell(c);
+        const int before = cells;
+        cells += int(text.size());
+        if (before <= kMaxCells && cells > kMaxCells) {
+            problem(c, Msg("de formule is %1 tekens lang; er zijn maar %2 lettervakjes.")
+                           .arg(cell(6).size() + cell(7).size() + cell(8).size() + cell(9).size())
+                           .arg(kMaxCells));
+            fits = false;
+        }
+        for (const QChar ch : text) {
+            if (ch.isUpper() && ++capitals == kMaxCapitals + 1) {
+                problem(c, Msg("de formule heeft meer dan %1 hoofdletters; er zijn maar %1 plaatsen voor "
+                               "de symbolen.").arg(kMaxCapitals));
+                fits = false;
+            }
+        }
+    }
+    return fits;
+}
+
+void RowChecker::run()
+{
+    const QString kind = cell(1);
+    const QString pattern = cell(10);
+    const QString binary = cell(11);
+    static const QStringList patterns = {Msg("MxOy"), Msg("nMxOy"), Msg("HxRy"), Msg("MxRy"),
+                                         Msg("Mx(OH)y"), Msg("nMx"), Msg("Mx")};
+    const bool knownPattern = patterns.contains(pattern);
+    const bool simplePattern = pattern == QLatin1String("nMx") || pattern == QLatin1String("Mx");
+
+    if (kind != QLatin1String("E") && kind != QLatin1String("S"))
+        problem(1, Msg("\"%1\" is geen soort stof: \"E\" (enkelvoudig) of \"S\" (samengesteld).").arg(kind));
+    else if (knownPattern && (kind == QLatin1String("E")) != simplePattern)
+        problem(1, kind == QLatin1String("E")
+                       ? Msg("een enkelvoudige stof (E) is een metaal (Mx) of een niet-metaal (nMx), geen %1.").arg(pattern)
+                       : Msg("een %1 bestaat uit één soort atomen: dat is een enkelvoudige stof (E).").arg(pattern));
+    if (!knownPattern)
+        problem(10, Msg("\"%1\" is geen klassepatroon: MxOy, nMxOy, HxRy, MxRy, Mx(OH)y, nMx of Mx.").arg(pattern));
+
+    // The typing drill lowers every key, so only small letters can be typed.
+    for (int c = 2; c <= 5; ++c) {
+        const QString name = cell(c);
+        for (const QChar ch : name) {
+            if (ch < QLatin1Char('a') || ch > QLatin1Char('z')) {
+                problem(c, Msg("\"%1\": een naamdeel bestaat alleen uit kleine letters a tot z.").arg(name));
+                break;
+            }
+        }
+    }
+
+    const int index1 = IndexValue(cell(7));
+    const int index2 = IndexValue(cell(9));
+    for (int c : {7, 9}) {
+        if (IndexValue(cell(c)) == 0)
+            problem(c, Msg("\"%1\" is geen index: één cijfer van 2 tot 8, of leeg voor 1.").arg(cell(c)));
+    }
+
+    const bool fits = checkCells();
+    const ParsedGroup group6 = ParseGroup(cell(6));
+    const ParsedGroup group8 = ParseGroup(cell(8));
+    const bool hasSecond = !cell(8).isEmpty();
+    bool parsed = true;
+    if (cell(6).isEmpty()) {
+        problem(6, Msg("de formule heeft geen eerste groep."));
+        parsed = false;
+    }
+    for (const auto& [column, group] : {std::pair{6, &group6}, std::pair{8, &group8}}) {
+        if (!group->fault.isEmpty()) {
+            problem(column, group->fault);
+            parsed = false;
+        }
+    }
+    if (!hasSecond && !cell(9).isEmpty())
+        problem(9, Msg("een index zonder tweede groep."));
+
+    // Brackets mark a group of atoms that comes more than once, nothing else.
+    for (const auto& [column, group, index] : {std::tuple{6, &group6, index1}, std::tuple{8, &group8, index2}}) {
+        if (!group->fault.isEmpty() || group->text.isEmpty())
+            continue;
+        const bool compound = group->atoms > 1;
+        if (group->bracketed && (index < 2 || !compound))
+            problem(column, index < 2 ? Msg("haakjes alleen rond een groep met een index van 2 of meer.")
+                                      : Msg("haakjes alleen rond een groep van meer dan één atoom."));
+        else if (!group->bracketed && compound && index >= 2)
+            problem(column, Msg("een groep van meer atomen met een index komt tussen haakjes: (%1).")
+                                .arg(group->bare));
+    }
+
+    if (!parsed || !fits || cell(6).isEmpty())
+        return;
+
+    const Identity first = Identify(group6);
+    const Identity second = Identify(group8);
+    if (!first.single() && !first.ammonium()) {
+        problem(6, Msg("de eerste groep is één atoomsoort of ammonium (NH4), niet %1.").arg(group6.bare));
+        return;
+    }
+    const Derived derived = DerivePattern(first, second, hasSecond);
+    if (derived.pattern.isEmpty()) {
+        problem(derived.column, derived.why);
+        return;
+    }
+    if (knownPattern && derived.pattern != pattern)
+        problem(10, Msg("de formule %1%2%3%4 is een %5, geen %6.")
+                        .arg(cell(6), cell(7), cell(8), cell(9), derived.pattern, pattern));
+
+    // Binary or ternary: the kinds of atoms, with the ammonium group as one
+    // (it stands where the metal of a salt stands).
+    if (derived.pattern == QLatin1String("HxRy") || derived.pattern == QLatin1String("MxRy")) {
+        QSet<QString> kinds;
+        if (first.ammonium())
+            kinds << Msg("NH4");
+        else
+            kinds << first.symbol;
+        for (const QString& symbol : group8.symbols)
+            kinds << symbol;
+        const QString expected = kinds.size() == 2 ? Msg("B") : kinds.size() == 3 ? Msg("T") : QString();
+        if (expected.isEmpty())
+            problem(11, Msg("%1 soorten atomen: niet binair (2) en niet ternair (3).").arg(kinds.size()));
+        else if (binary != expected)
+            problem(11, Msg("%1 soorten atomen: dat is \"%2\", niet \"%3\".").arg(kinds.size()).arg(expected, binary));
+    } else if (!binary.isEmpty()) {
+        problem(11, Msg("\"B\" of \"T\" alleen bij een zuur of een zout; deze kolom blijft leeg."));
+    }
+
+    checkNames(first, second, group8, index1, index2);
+    if (derived.pattern != QLatin1String("nMx") && derived.pattern != QLatin1String("Mx"))
+        checkCharges(first, second, index1, index2);
+}
+
+void RowChecker::checkNames(const Identity& first, const Identity& second, const ParsedGroup& group8, int index1,
+                            int index2)
+{
+    const QString name1 = cell(3);
+    const QString name2 = cell(5);
+    if (first.ammonium()) {
+        if (name1 != QLatin1String("ammonium"))
+            problem(3, Msg("de NH4-groep heet ammonium, niet \"%1\".").arg(name1));
+    } else if (!first.element) {
+        problem(6, Msg("het programma kent geen naam voor %1.").arg(first.symbol));
+    } else if (name1 != QLatin1String(first.element->name)) {
+        problem(3, Msg("%1 heet %2, niet \"%3\".").arg(first.symbol, QLatin1String(first.element->name), name1));
+    }
+
+    const Group* named = GroupByName(name2);
+    const bool namedRight = named && group8.bare == QLatin1String(named->formula);
+    if (group8.text.isEmpty()) {
+        if (!name2.isEmpty())
+            problem(5, Msg("een naam voor een tweede groep die er niet is."));
+    } else if (!namedRight) {
+        QStringList names;
+        for (const Group* group : second.groups)
+            names << QLatin1String(group->name);
+        problem(5, Msg("%1 heet %2, niet \"%3\".").arg(group8.bare, names.join(Msg(" of ")), name2));
+    }
+
+    checkPrefix(2, index1, false);
+    checkPrefix(4, index2, name2 == QLatin1String("oxide"));
+}
+
+// The prefix in column 2 or 4 belongs to the index in column 7 or 9.
+void RowChecker::checkPrefix(int column, int index, bool beforeOxide)
+{
+    if (index == 0)
+        return;
+    const QString written = cell(column);
+    const QString expected = PrefixFor(index, beforeOxide);
+    if (written == expected)
+        return;
+    const QString found = written.isEmpty() ? Msg("de kolom is leeg") : Msg("hier staat \"%1\"").arg(written);
+    if (index == 1)
+        problem(column, Msg("index 1 krijgt geen voorvoegsel (mono wordt nooit geschreven); %1.").arg(found));
+    else if (beforeOxide && index >= 4)
+        problem(column, Msg("index %1 wordt voor \"oxide\" \"%2\", zonder de laatste klinker; %3.")
+                            .arg(index).arg(expected, found));
+    else
+        problem(column, Msg("index %1 vraagt het voorvoegsel \"%2\"; %3.").arg(index).arg(expected, found));
+}
+
+// The positive charges of the first group times its index cancel the
+// negative charge of the second group times its index, for one of the
+// charges the first group can take.
+void RowChecker::checkCharges(const Identity& first, const Identity& second, int index1, int index2)
+{
+    if (index1 == 0 || index2 == 0)
+        return;
+    QList<int> charges;
+    if (first.ammonium()) {
+        charges << first.groups.first()->charge;
+    } else if (first.element) {
+        for (int charge : first.element->charges) {
+            if (charge != 0)
+                charges << charge;
+        }
+    }
+    if (charges.isEmpty()) {
+        problem(6, Msg("het programma kent geen positieve lading of oxidatietrap voor %1.").arg(first.symbol));
+        return;
+    }
+    const Group* anion = GroupByName(cell(5));
+    if (!anion || !second.groups.contains(anion))
+        anion = second.groups.value(0);
+    if (!anion)
+        return;
+    const int negative = -anion->charge;
+    QStringList tried;
+    int column = 7;
+    for (int charge : charges) {
+        if (charge * index1 == negative * index2)
+            return;
+        const int g = std::gcd(charge, negative);
+        if (negative / g == index1)
+            column = 9;
+        tried << Msg("+%1").arg(charge);
+    }
+    problem(column, Msg("de ladingen zijn niet in evenwicht: %1 (%2) x %3 en %4 (%5-) x %6.")
+                        .arg(cell(6), tried.join(Msg(" of ")))
+                        .arg(index1)
+                        .arg(cell(8))
+                        .arg(negative)
+                        .arg(index2));
+}
+
+void CheckFormulaTable(const tabel::Table& table, tabel::Report& report)
+{
+    // Too few columns is reported with the layout; reading the rows of such
+    // a table would only repeat that finding on every row.
+    if (table.layout.columns < 12)
+        return;
+    const int rows = std::min<int>(int(table.rows.size()), table.kind ? table.kind->capacity : 0);
+    for (int r = 1; r <= rows; ++r) {
+        bool empty = true;
+        for (int c = 1; c <= table.layout.columns && empty; ++c)
+            empty = table.cell(r, c).isEmpty();
+        if (!empty)
+            RowChecker(table, report, r).run();
+    }
+}
+
+static const bool registered = tabel::RegisterContentCheck({QStringLiteral("FORMULES")}, &CheckFormulaTable);
+
+}  // namespace
