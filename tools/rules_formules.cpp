@@ -203,7 +203,7 @@ ParsedGroup ParseGroup(const QString& text)
         const QChar c = group.bare[i];
         if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
             qsizetype end = i + 1;
-            while (end < group.bare.size() && group.bare[end] >= QLatin1Char('a') && group.bare[end] <= QLatin1Char('z'))
+            while (end < group.bare.size() && group.bare[end].isLower())
                 ++end;
             const QString symbol = group.bare.mid(i, end - i);
             if (!KeyboardSymbols().contains(symbol)) {
@@ -381,9 +381,10 @@ void RowChecker::run()
     if (kind != QLatin1String("E") && kind != QLatin1String("S"))
         problem(1, Msg("\"%1\" is geen soort stof: \"E\" (enkelvoudig) of \"S\" (samengesteld).").arg(kind));
     else if (knownPattern && (kind == QLatin1String("E")) != simplePattern)
-        problem(1, kind == QLatin1String("E")
-                       ? Msg("een enkelvoudige stof (E) is een metaal (Mx) of een niet-metaal (nMx), geen %1.").arg(pattern)
-                       : Msg("een %1 bestaat uit één soort atomen: dat is een enkelvoudige stof (E).").arg(pattern));
+        problem(1, (kind == QLatin1String("E")
+                        ? Msg("een enkelvoudige stof (E) is een metaal (Mx) of een niet-metaal (nMx), geen %1.")
+                        : Msg("een %1 bestaat uit één soort atomen: dat is een enkelvoudige stof (E)."))
+                       .arg(pattern));
     if (!knownPattern)
         problem(10, Msg("\"%1\" is geen klassepatroon: MxOy, nMxOy, HxRy, MxRy, Mx(OH)y, nMx of Mx.").arg(pattern));
 

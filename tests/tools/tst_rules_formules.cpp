@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QList<int> kWidths = {1, 6, 12, 6, 14, 5, 1, 7, 1, 7, 1, 250};
