@@ -188,6 +188,8 @@ public:
 
 protected:
     void applyColours() override;
+    // The whole control takes the click, not only its circle and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class ListBox : public QListWidget, public Control {

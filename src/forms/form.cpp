@@ -16,6 +16,11 @@ void Activated(Form* form);
 
 namespace {
 
+// Marks a key event that went through the handlers on its way to a control,
+// so that its window does not handle it a second time when the control
+// passes it on.
+constexpr quint64 kSeenByHandlers = quint64(1) << 62;
+
 QString KeyOf(QAnyStringView name, int index)
 {
     QString key = name.toString().toLower();
@@ -326,6 +331,12 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    // A key that a control did not want travels on to its window: it has
+    // been through the handlers already.
+    if (event->timestamp() & kSeenByHandlers) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (handleKey(nullptr, event)) {
         event->accept();
         return;
@@ -337,8 +348,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         for (Control* c : order_) {
-            if (c->widget() == watched)
-                return handleKey(c, static_cast<QKeyEvent*>(event));
+            if (c->widget() == watched) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                key->setTimestamp(key->timestamp() | kSeenByHandlers);
+                return handleKey(c, key);
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

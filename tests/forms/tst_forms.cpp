@@ -1,0 +1,317 @@
+// The windows layer on a small window of its own: controls from the table,
+// their names, places and fonts at the window's scale, the events a pupil
+// causes, keys, and windows that come and go by name.
+#include "support/windowtest.h"
+
+#include <QListWidget>
+
+using namespace forms;
+
+namespace {
+
+QStringList events;
+
+const ControlSpec kControls[] = {
+    {Kind::Label, "Label2", 0, "a\rb", 240, 240, 615, 1215, Sans(24), Centre | Border},
+    {Kind::Label, "Label2", 1, "", 840, 240, 615, 1215, Sans(24)},
+    {Kind::Command, "Command1", -1, "&Start", 2000, 240, 1215, 495, {}, Default},
+    {Kind::Command, "Command2", -1, "Ander", 2000, 840, 1215, 495},
+    {Kind::Option, "Option1", 0, "een", 3400, 240, 1500, 300},
+    {Kind::Option, "Option1", 1, "twee", 3400, 600, 1500, 300},
+    {Kind::List, "List1", -1, "", 240, 1600, 2000, 1500, {}, Sorted},
+    {Kind::Text, "Text1", -1, "", 2400, 1600, 2000, 495},
+    {Kind::Text, "Text2", -1, "", 2400, 2200, 2000, 900, {}, MultiLine | VScroll},
+    {Kind::HScroll, "HScroll1", -1, "", 240, 3300, 3000, 255, {}, None, {.max = 1000, .smallChange = 50, .value = 10}},
+    {Kind::Line, "Line1", -1, "", 240, 3800, 4440, 3800, {}, Dotted, {.lineWidth = 2, .colour = Rgb(255, 0, 0)}},
+    {Kind::Shape, "Shape1", -1, "", 4600, 240, 1000, 1000, {}, Rounded, {.lineWidth = 3, .colour = Rgb(0, 0, 255)}},
+    {Kind::Timer, "Timer1", -1, "", 0, 0, 0, 0, {}, Disabled, {.interval = 20}},
+};
+
+const MenuSpec kMenu[] = {
+    {0, "menuhelp", -1, "Help"},
+    {1, "helpindex", 15, "Index ", 1, true},
+    {0, "einde", -1, "Einde"},
+};
+
+class Proef : public Form {
+public:
+    Proef() : Form("proef", "Proefvenster", kControls, kMenu)
+    {
+        OnClick("Label2", &Proef::Label2_Click);
+        OnClick("Command1", &Proef::Command1_Click);
+        OnClick("Command2", &Proef::Command2_Click);
+        OnClick("Option1", &Proef::Option1_Click);
+        OnClick("List1", &Proef::List1_Click);
+        OnKeyPress("Text1", &Proef::Text1_KeyPress);
+        OnKeyDown("Text1", &Proef::Text1_KeyDown);
+        OnChange("HScroll1", &Proef::HScroll1_Change);
+        OnTimer("Timer1", &Proef::Timer1_Timer);
+        OnClick("helpindex", &Proef::helpindex_Click);
+        OnClick("einde", &Proef::einde_Click);
+    }
+    void Form_Load() override { events << QStringLiteral("Load"); }
+    void Form_KeyDown(int& keyCode, int) override
+    {
+        events << QStringLiteral("Form_KeyDown %1").arg(keyCode);
+        if (keyCode == 34)   // PgDn is the window's own
+            keyCode = 0;
+    }
+    void Label2_Click(int i) { events << QStringLiteral("Label2_Click %1").arg(i); }
+    void Command1_Click() { events << QStringLiteral("Command1_Click"); }
+    void Command2_Click()
+    {
+        events << QStringLiteral("Command2_Click");
+        Unload(u"proef");
+        Show(u"proef");
+    }
+    void Option1_Click(int i) { events << QStringLiteral("Option1_Click %1").arg(i); }
+    void List1_Click() { events << QStringLiteral("List1_Click ") + list("List1")->caption(); }
+    void Text1_KeyPress(int, int& key)
+    {
+        events << QStringLiteral("Text1_KeyPress %1").arg(key);
+        if (key == '!')
+            key = 0;   // discarded
+        else if (key >= 'A' && key <= 'Z')
+            key += 'a' - 'A';
+    }
+    void Text1_KeyDown(int, int& keyCode, int) { events << QStringLiteral("Text1_KeyDown %1").arg(keyCode); }
+    void HScroll1_Change() { events << QStringLiteral("HScroll1_Change %1").arg(hscroll("HScroll1")->value()); }
+    void Timer1_Timer() { events << QStringLiteral("Timer1_Timer"); }
+    void helpindex_Click(int i) { events << QStringLiteral("helpindex_Click %1").arg(i); }
+    void einde_Click() { events << QStringLiteral("einde_Click"); }
+};
+
+[[maybe_unused]] const bool registered = Register<Proef>("proef");
+
+}  // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { events.clear(); }
+
+    void controlsComeFromTheTable()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("proef"));
+        QCOMPARE(form->caption(), QStringLiteral("Proefvenster"));
+        QCOMPARE(events, QStringList{"Load"});
+        QVERIFY(form->findChild<QWidget*>("Label2(0)"));
+        QVERIFY(form->findChild<QWidget*>("Command1"));
+        QVERIFY(form->findChild<QObject*>("Timer1"));
+        // Names are found without regard to case.
+        QCOMPARE(form->label(u"label2", 1), form->label(u"Label2", 1));
+        QVERIFY(!form->label(u"Label2", 5));
+        QVERIFY(!form->command(u"Label2", 0));
+        QCOMPARE(form->label(u"Label2", 0)->caption(), QStringLiteral("a\rb"));
+        QCOMPARE(form->label(u"Label2", 0)->left(), 240);
+        QCOMPARE(form->label(u"Label2", 0)->fontSize(), 24.0);
+        QCOMPARE(form->command(u"Command2")->fontSize(), 8.25);
+        QVERIFY(form->command(u"Command2")->fontBold());
+    }
+
+    void oneScaleMapsTheDesignAreaOntoTheWindow()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->showNormal();
+        form->resize(1200, 900);
+        wt::Settle();
+        const double s = form->scale();
+        const QSize design = form->designSize();
+        QVERIFY(design.width() * s <= form->canvas()->width() + 1);
+        QVERIFY(design.height() * s <= form->canvas()->height() + 1);
+        // The design area fills the window in one direction at least.
+        QVERIFY(qAbs(design.width() * s - form->canvas()->width()) <= 1
+                || qAbs(design.height() * s - form->canvas()->height()) <= 1);
+        QWidget* cell = wt::Widget(form, "Label2(0)");
+        QVERIFY(qAbs(cell->width() - 615 * s) <= 1);
+        QVERIFY(qAbs(cell->height() - 1215 * s) <= 1);
+        QCOMPARE(cell->font().pixelSize(), int(std::lround(24 * 20 * s)));
+        const int before = cell->width();
+        form->resize(2400, 1800);
+        wt::Settle();
+        QVERIFY(cell->width() > before);
+        QCOMPARE(form->label(u"Label2", 0)->width(), 615);   // twips stay the truth
+    }
+
+    void clicksReachTheirHandlersWithTheIndex()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        wt::Click(form, "Label2(1)");
+        wt::Click(form, "Command1");
+        wt::Click(form, "Option1(1)");
+        QCOMPARE(events.mid(1).join('|'), QStringLiteral("Label2_Click 1|Command1_Click|Option1_Click 1"));
+        QVERIFY(form->option(u"Option1", 1)->value());
+        // Choosing the other option clears the first; clearing runs nothing.
+        wt::Click(form, "Option1(0)");
+        QVERIFY(!form->option(u"Option1", 1)->value());
+        form->option(u"Option1", 0)->setValue(false);
+        QVERIFY(!form->option(u"Option1", 0)->value() && !form->option(u"Option1", 1)->value());
+        QCOMPARE(events.last(), QStringLiteral("Option1_Click 0"));
+        form->option(u"Option1", 1)->setValue(true);
+        QCOMPARE(events.last(), QStringLiteral("Option1_Click 1"));
+    }
+
+    void listsSortAsAPersonExpects()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        ListBox* list = form->list(u"List1");
+        for (const char* item : {"zuurstof", "Argon", "broom", "aluminium", "Zink", "argon"})
+            list->addItem(QString::fromUtf8(item));
+        QStringList items;
+        for (int i = 0; i < list->listCount(); ++i)
+            items << list->list(i);
+        QCOMPARE(items, (QStringList{"aluminium", "Argon", "argon", "broom", "Zink", "zuurstof"}));
+        QCOMPARE(list->listIndex(), -1);
+        QVERIFY(events.size() == 1);   // adding items is no click
+        wt::ClickItem(form, "List1", 3);
+        QCOMPARE(events.last(), QStringLiteral("List1_Click broom"));
+        QCOMPARE(list->caption(), QStringLiteral("broom"));
+        list->setListIndex(-1);
+        QCOMPARE(list->caption(), QString());
+    }
+
+    void textBoxesKeysAndPreview()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        wt::Type(form, "Text1", "Na!C");
+        // A discarded key never arrives; a changed one arrives changed.
+        QCOMPARE(form->text(u"Text1")->text(), QStringLiteral("Nac").replace(0, 1, "n"));
+        QVERIFY(events.contains("Text1_KeyDown 78"));
+        QVERIFY(events.contains("Text1_KeyPress 33"));
+        // The window sees keys first when it previews them, and can take them.
+        form->setKeyPreview(true);
+        events.clear();
+        wt::Key(form, Qt::Key_PageDown);
+        QCOMPARE(events, QStringList{"Form_KeyDown 34"});
+        wt::Key(form, Qt::Key_PageUp);
+        QCOMPARE(events.join('|'), QStringLiteral("Form_KeyDown 34|Form_KeyDown 33|Text1_KeyDown 33"));
+        // Multi-line text keeps CR LF.
+        form->text(u"Text2")->setText(QStringLiteral("regel 1\r\nregel 2"));
+        QCOMPARE(form->text(u"Text2")->text(), QStringLiteral("regel 1\r\nregel 2"));
+    }
+
+    void enterPressesTheFocusedOrTheDefaultButton()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->command(u"Command1")->setFocus();
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(events.last(), QStringLiteral("Command1_Click"));
+        form->option(u"Option1", 0)->setFocus();
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(events.last(), QStringLiteral("Command1_Click"));
+        QCOMPARE(events.count("Command1_Click"), 2);
+        // A hidden control does not take the focus.
+        form->command(u"Command2")->hide();
+        form->command(u"Command2")->setFocus();
+        QVERIFY(wt::FocusName(form) != QStringLiteral("Command2"));
+    }
+
+    void scrollBarsAndTimers()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        QCOMPARE(form->hscroll(u"HScroll1")->value(), 10);
+        form->hscroll(u"HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(events.last(), QStringLiteral("HScroll1_Change 60"));
+        Timer* timer = form->timer(u"Timer1");
+        QVERIFY(!timer->enabled());
+        QTest::qWait(60);
+        QVERIFY(!events.contains("Timer1_Timer"));
+        timer->setEnabled(true);
+        QTRY_VERIFY(events.contains("Timer1_Timer"));
+        Unload(u"proef");
+        events.clear();
+        QTest::qWait(60);
+        QVERIFY(!events.contains("Timer1_Timer"));
+    }
+
+    void membersMadeAtRunTimeCopyMemberZero()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->label(u"Label2", 0)->setBackColour(Rgb(1, 2, 3));
+        Control* member = form->loadMember(u"Label2", 7);
+        QVERIFY(member);
+        QCOMPARE(member->objectNameFor(), QStringLiteral("Label2(7)"));
+        QCOMPARE(member->caption(), QStringLiteral("a\rb"));
+        QCOMPARE(member->backColour(), Rgb(1, 2, 3));
+        QCOMPARE(member->left(), 240);
+        QVERIFY(!member->visible());
+        member->show();
+        member->setLeft(1440);
+        wt::Click(form, "Label2(7)");
+        QCOMPARE(events.last(), QStringLiteral("Label2_Click 7"));
+    }
+
+    void windowsComeAndGoByName()
+    {
+        wt::Session session;
+        Form* menu = wt::Show("blz1");
+        Form* form = wt::Show("proef");
+        QCOMPARE(Active(), form);
+        QCOMPARE(Find(u"PROEF"), form);
+        Hide(u"proef");
+        QCOMPARE(Active(), menu);
+        QCOMPARE(Find(u"proef"), form);   // hidden keeps its state
+        // Unloading from a handler of the window itself, then showing it
+        // again, gives a fresh window.
+        Show(u"proef");
+        events.clear();
+        wt::Click(form, "Command2");
+        Form* fresh = Find(u"proef");
+        QVERIFY(fresh && fresh != form);
+        QCOMPARE(events, (QStringList{"Command2_Click", "Load"}));
+        QCOMPARE(Active(), fresh);
+    }
+
+    void theCloseBoxNeverLeavesNoWindow()
+    {
+        wt::Session session;
+        Form* menu = wt::Show("blz1");
+        wt::Show("proef");
+        Hide(u"blz1");
+        QVERIFY(!menu->isVisible());
+        Find(u"proef")->close();
+        wt::Settle();
+        QVERIFY(!Find(u"proef"));
+        QVERIFY(Find(u"blz1") && Find(u"blz1")->isVisible());
+    }
+
+    void menuItemsKeepTheirCheckAndKeys()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        MenuItem* item = form->menuItem(u"helpindex");
+        QVERIFY(item->isChecked());
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
+        wt::Choose(form, "helpindex");
+        QCOMPARE(events.last(), QStringLiteral("helpindex_Click 15"));
+        QVERIFY(item->isChecked());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        events.clear();
+        QTest::keyClick(form, Qt::Key_F1);
+        QCOMPARE(events, QStringList{"helpindex_Click 15"});
+    }
+
+    void beepsAreCounted()
+    {
+        wt::Session session;
+        const int before = wt::Beeps();
+        Beep();
+        Beep();
+        QCOMPARE(wt::Beeps(), before + 2);
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "tst_forms.moc"
