@@ -17,33 +17,47 @@ const QByteArray& Blanks()
     return blanks;
 }
 
-// The bytes of a file, mapped when possible, read when not; at most 'limit'.
+// The bytes of a file, at most 'limit' of them, read into a buffer that the
+// loads share: a table is read whole, and fresh memory for every load would
+// cost more than the reading itself.
 class FileBytes {
 public:
-    FileBytes(const QString& name, std::int64_t limit) : file_(ResolvePath(name))
+    FileBytes(const QString& name, std::int64_t limit, QByteArray& buffer)
     {
-        if (!file_.open(QIODevice::ReadOnly))
-            return;
-        size_ = file_.size();
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Table names are matched without regard to case.
+            file.setFileName(ResolvePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+        }
+        size_ = file.size();
         const std::int64_t wanted = std::min(size_, limit);
         if (wanted <= 0)
             return;
-        if (uchar* mapped = file_.map(0, wanted)) {
-            view_ = QByteArrayView(reinterpret_cast<const char*>(mapped), wanted);
-        } else {
-            copy_ = file_.read(wanted);
-            view_ = QByteArrayView(copy_);
-        }
+        buffer.resize(qsizetype(wanted));
+        const qint64 got = file.read(buffer.data(), wanted);
+        view_ = QByteArrayView(buffer.constData(), std::max<qint64>(got, 0));
     }
     std::int64_t size() const { return size_; }
     QByteArrayView bytes() const { return view_; }
 
 private:
-    QFile file_;
-    QByteArray copy_;
     QByteArrayView view_;
     std::int64_t size_ = 0;
 };
+
+QByteArray& LayoutBuffer()
+{
+    static QByteArray buffer;
+    return buffer;
+}
+
+QByteArray& RowBuffer()
+{
+    static QByteArray buffer;
+    return buffer;
+}
 
 }  // namespace
 
@@ -95,7 +109,7 @@ Layout ReadLayout(const QString& baseName, int positions)
     layout.positions = std::clamp(positions, 0, kWidthPositions);
     // Only the first kWidthPositions even records can land in the list.
     const FileBytes file(baseName + QLatin1String(".STR"),
-                         std::int64_t(2 * kWidthPositions) * kLayoutRecordLength);
+                         std::int64_t(2 * kWidthPositions) * kLayoutRecordLength, LayoutBuffer());
     const std::int64_t records = RecordCount(file.size(), kLayoutRecordLength);
     int k = 0;
     for (std::int64_t i = 1; i <= records && k < kWidthPositions; i += 2, ++k) {
@@ -145,7 +159,7 @@ int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
     if (!layout.usable || capacity <= 0)
         return 0;
     const std::int64_t length = layout.recordLength();
-    const FileBytes file(baseName + QLatin1String(".CHE"), std::int64_t(capacity) * length);
+    const FileBytes file(baseName + QLatin1String(".CHE"), std::int64_t(capacity) * length, RowBuffer());
     const std::int64_t rows = std::min<std::int64_t>(RecordCount(file.size(), length), capacity);
     int usable = 0;
     for (int r = 1; r <= rows; ++r) {
