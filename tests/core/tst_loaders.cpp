@@ -157,7 +157,7 @@ private slots:
         QTest::addColumn<QByteArray>("str");
         QTest::addColumn<QByteArray>("che");
         QTest::newRow("empty files") << QByteArray() << QByteArray();
-        QTest::newRow("odd lengths") << fixture::Layout({"3"}).left(30) << QByteArray("\x03\x00ab", 4);
+        QTest::newRow("odd lengths") << fixture::Layout({"3"}).left(30) << QByteArray("\x03\x00" "ab", 4);
         QTest::newRow("length field beyond record") << fixture::Layout({"3"}) << QByteArray("\xff\xff" "abc", 5);
         QTest::newRow("negative width") << fixture::Layout({"-5", "10"}) << QByteArray(100, 'x');
         QTest::newRow("huge width") << fixture::Layout({"1e300"}) << QByteArray(100, 'x');
