@@ -1,0 +1,239 @@
+// atoompt2: memory training. A timer shows the name and the symbol (or
+// abbreviation) of an entry by turns, in print and in script, so that the
+// pupil can say the answer before it appears; the TIJD scroll bar sets how
+// long each stays.
+#include "core/atoomcst.h"
+#include "forms/forms.h"
+
+#include <algorithm>
+
+using namespace forms;
+using namespace ATOOMCST;
+
+namespace {
+
+const ControlSpec kControls[] = {
+    // kind          name        idx caption             left   top  width height font              flags
+    {Kind::Label,   "Label1",   -1, "",                   120,  120, 9255, 1335, Sans(12),         Border | Centre},
+    {Kind::Label,   "Label3",   -1, "",                  1080, 1560, 5415,  255, {},               Centre},
+    {Kind::Label,   "Label4",   -1, "",                  6600, 1560, 1575,  255, {},               Centre},
+    {Kind::Text,    "Text1",    -1, "",                  1080, 1920, 5415,  735, Sans(24)},
+    {Kind::Text,    "Text2",    -1, "",                  6600, 1920, 1575,  735, Sans(24)},
+    {Kind::Text,    "Text3",    -1, "",                  1080, 2760, 5415,  735, Comic(24, true)},
+    {Kind::Text,    "text4",    -1, "",                  6600, 2760, 1575,  750, Comic(24, true)},
+    {Kind::Text,    "Text5",    -1, "",                  1080, 3600, 7095, 1575, {},               MultiLine | VScroll},
+    {Kind::Command, "Command3", -1, "",                  1080, 5400, 5535,  495},
+    {Kind::Command, "Command2", -1, "Einde oefening",    6720, 5400, 1455,  495},
+    {Kind::Command, "Command1", -1, "Start oefening",    6720, 6120, 1455,  495},
+    {Kind::Label,   "Label2",   -1, "",                  2880, 6120, 3735,  255},
+    {Kind::HScroll, "HScroll1", -1, "",                  2880, 6360, 3735,  255, {},               None,
+     {.min = 0, .max = 1000, .smallChange = 50}},
+    {Kind::Timer,   "Timer1",   -1, "",                     0,    0,    0,    0, {},               Disabled},
+};
+
+// A text longer than its box shows its beginning, as a text box does until
+// the pupil clicks in it, not the blanks the column is padded with.
+void ShowFromStart(TextBox* box, const QString& text)
+{
+    box->setText(text);
+    if (auto* line = dynamic_cast<QLineEdit*>(box->widget()))
+        line->setCursorPosition(0);
+}
+
+const char* const kEntryBoxes[] = {"Text1", "Text2", "Text3", "text4", "Text5"};
+
+class Atoompt2 : public Form {
+public:
+    Atoompt2() : Form("atoompt2", "Geheugentraining", kControls)
+    {
+        OnClick("Command1", &Atoompt2::Command1_Click);
+        OnChange("HScroll1", &Atoompt2::HScroll1_Change);
+        OnTimer("Timer1", &Atoompt2::Timer1_Timer);
+        OnClick("Command3", &Atoompt2::Command3_Click);
+        OnClick("Command2", &Atoompt2::Command2_Click);
+        OnCloseBox(&Atoompt2::Command2_Click);
+    }
+
+    void Form_Load() override
+    {
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            label(name)->setBackColour(LabelBackColour);
+            label(name)->setForeColour(LabelForeColour);
+        }
+        for (const char* name : kEntryBoxes) {
+            text(name)->setBackColour(TextBackColour);
+            text(name)->setForeColour(TextForeColour);
+        }
+        text("Text5")->hide();
+        setBackColour(WindowBackColour);
+
+        command("Command2")->show();
+        command("Command1")->show();
+        command("Command1")->setFocus();
+
+        command("Command3")->setCaption(QStringLiteral("Eerste naam en symbool op het scherm"));
+        command("Command3")->hide();
+
+        label("Label1")->setCaption(QStringLiteral(
+            "De volgende oefeningen helpen je om het geheugen te trainen.  Telkens zie je een naam of symbool op "
+            "het scherm verschijnen.  Jij bedenkt dan welk symbool of welke naam hierbij hoort.  Met de schuifbalk "
+            "TIJD kun je de tijd instellen, zodat de computer wacht vooraleer het antwoord te tonen."));
+        label("Label2")->setCaption(QStringLiteral(" langzaam               TIJD                   snel "));
+        if (CurrentTopic == TopicAtoms) {
+            label("Label3")->setCaption(QStringLiteral(" Naam van het atoom "));
+            label("Label4")->setCaption(QStringLiteral(" Symbool "));
+        }
+        if (CurrentTopic == TopicClasses) {
+            label("Label3")->setCaption(QStringLiteral(" Naam van de verbindingsklasse "));
+            label("Label4")->setCaption(QStringLiteral(" Afkorting "));
+        }
+
+        timer("Timer1")->setEnabled(false);
+        ScrollBar* speed = hscroll("HScroll1");
+        speed->setMaximum(1000);
+        speed->setMinimum(0);
+        ScrollRange = std::int16_t(speed->maximum() - speed->minimum());
+        speed->setValue(800);
+        timer("Timer1")->setIntervalMs(IntervalFor(speed->value()));
+
+        QuestionIndex = 0;
+        ShuffleQuestions();
+    }
+
+    void Command1_Click()
+    {
+        // A table without an entry to practise would leave the pupil pressing
+        // a button that can show nothing: say so and stay at the start.
+        if (NextPractisedPosition(1) == 0) {
+            Message(NothingToPractise());
+            command("Command2")->setFocus();
+            return;
+        }
+        timer("Timer1")->setEnabled(true);
+        Command* next = command("Command3");
+        next->show();
+        MakeFirstInTabOrder(next);
+        command("Command1")->hide();
+        next->setFocus();
+    }
+
+    void HScroll1_Change()
+    {
+        timer("Timer1")->setIntervalMs(IntervalFor(hscroll("HScroll1")->value()));
+        // Enter must keep moving on to the next entry.
+        if (command("Command3")->visible())
+            command("Command3")->setFocus();
+    }
+
+    void Timer1_Timer()
+    {
+        // The count is shared and outlives the window; past the largest
+        // 16-bit number it goes round to the smallest, which keeps the
+        // alternation of odd and even.
+        MemoryTickCount = std::int16_t(MemoryTickCount == INT16_MAX ? INT16_MIN : MemoryTickCount + 1);
+        const int r = CurrentRow();
+        const QString symbol = r > 0 ? TopicColumn1[r] : QString();
+        const QString name = r > 0 ? TopicColumn2[r] : QString();
+        if (MemoryTickCount % 2 != 0) {
+            text("Text1")->setText(QString());
+            text("Text3")->setText(QString());
+            ShowFromStart(text("Text2"), symbol);
+            ShowFromStart(text("text4"), symbol);
+        } else {
+            ShowFromStart(text("Text1"), name);
+            ShowFromStart(text("Text3"), name);
+            text("Text2")->setText(QString());
+            text("text4")->setText(QString());
+        }
+    }
+
+    void Command3_Click()
+    {
+        command("Command3")->setCaption(QStringLiteral("Volgende naam en symbool op het scherm (of druk ENTER)"));
+        QuestionIndex = std::int16_t(QuestionIndex + 1);
+        if (QuestionIndex > RowCount)
+            QuestionIndex = 1;
+        const int position = NextPractisedPosition(QuestionIndex);
+        if (position == 0) {
+            // Only a table without a practised entry gets here; the start
+            // button turns it away before, but the order is shared.
+            timer("Timer1")->setEnabled(false);
+            command("Command3")->hide();
+            command("Command2")->setFocus();
+            Message(NothingToPractise());
+            return;
+        }
+        QuestionIndex = std::int16_t(position);
+        text("Text5")->setText(TopicColumn8[CurrentRow()]);
+        text("Text5")->show();
+    }
+
+    void Command2_Click()
+    {
+        Unload(u"atoompt2");
+        Show(u"blz1");
+    }
+
+private:
+    // Slow at the left end of the scroll bar (5 s), fast at the right (0.2 s).
+    int IntervalFor(int value) const { return 5000 - (4800 * value) / ScrollRange; }
+
+    // The first position of the order, from 'from' on and round past the
+    // last to 1, whose entry is practised: atoms flagged "N" are left out.
+    // 0 when a whole round finds none, or the table is empty.
+    static int NextPractisedPosition(int from)
+    {
+        const int length = std::min<int>(RowCount, kOrderSlots);
+        if (length < 1)
+            return 0;
+        int position = (from < 1 || from > length) ? 1 : from;
+        for (int step = 0; step < length; ++step) {
+            const int row = RowAt(position);
+            if (row != 0 && (CurrentTopic != TopicAtoms || TopicColumn9[row] != QLatin1String("N")))
+                return position;
+            position = position >= length ? 1 : position + 1;
+        }
+        return 0;
+    }
+
+    static QString NothingToPractise()
+    {
+        if (CurrentTopic == TopicAtoms && RowCount > 0)
+            return QStringLiteral("Er zijn geen atomen om te oefenen: elk atoom in de tabel is gemarkeerd met N.");
+        if (CurrentTopic == TopicAtoms)
+            return QStringLiteral("Er zijn geen atomen om te oefenen: de tabel met de atomen is leeg.");
+        return QStringLiteral("Er zijn geen verbindingsklassen om te oefenen: de tabel met de klassen is leeg.");
+    }
+
+    // The table row at a position of the order: 0 (whose texts are empty)
+    // outside the order, or for a row past the information arrays, which a
+    // count left by a larger table of another topic could point at.
+    static int RowAt(int position)
+    {
+        if (position < 1 || position > std::min<int>(RowCount, kOrderSlots))
+            return 0;
+        const int row = QuestionOrder[position];
+        return row >= 1 && row <= std::min<int>(RowCount, kTopicRows) ? row : 0;
+    }
+
+    static int CurrentRow() { return RowAt(QuestionIndex); }
+
+    // The button the pupil keeps pressing comes first when tabbing round.
+    void MakeFirstInTabOrder(Command* first)
+    {
+        QWidget* previous = first;
+        for (Control* c : controls()) {
+            QWidget* w = c->widget();
+            if (!w || w == first || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+
+    std::int16_t ScrollRange = 1000;
+};
+
+[[maybe_unused]] const bool registered = Register<Atoompt2>("atoompt2");
+
+}  // namespace

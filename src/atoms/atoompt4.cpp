@@ -1,0 +1,173 @@
+// atoompt4: statements about atoms or compound classes that the pupil calls
+// true or false; the table holds the reply to each of the two answers.
+#include "core/atoomcst.h"
+#include "forms/forms.h"
+
+using namespace forms;
+using namespace ATOOMCST;
+
+namespace {
+
+const ControlSpec kControls[] = {
+    // kind          name        idx caption            left   top  width height font       flags
+    {Kind::Label, "Label1", -1, "", 240, 240, 6135, 615, Sans(12), Border | Centre},
+    {Kind::Text, "Text1", -1, "", 240, 1200, 6135, 1935, Sans(13.5), MultiLine | VScroll | Centre},
+    {Kind::Option, "Option1", 0, "Waar", 6720, 2520, 2655, 300, Sans(12)},
+    {Kind::Option, "Option1", 1, "Niet waar", 6720, 2880, 2655, 300, Sans(12)},
+    {Kind::Text, "Text2", -1, "", 240, 3720, 6135, 2175, Sans(12), MultiLine | VScroll},
+    {Kind::Text, "Text3", -1, "", 240, 3720, 6135, 2175, Sans(12), MultiLine | VScroll},
+    {Kind::Command, "Command3", -1, "Vorige vraag", 6720, 1200, 2655, 495},
+    {Kind::Command, "Command2", -1, "Volgende vraag", 6720, 1800, 2655, 495},
+    {Kind::Command, "Command1", -1, "Start oefening", 6720, 4800, 2655, 495},
+    {Kind::Command, "Command4", -1, "Einde oefening", 6720, 5400, 2655, 495},
+};
+
+// Entry n of a quiz column; the index can stand at 0 when a table has no
+// usable rows, and entry 0 is never filled.
+QString Entry(const TopicTexts& column, int n)
+{
+    return n >= 0 && n < int(column.size()) ? column[std::size_t(n)] : QString();
+}
+
+class Atoompt4 : public Form {
+public:
+    Atoompt4() : Form("atoompt4", "Ja / Neen vragen", kControls)
+    {
+        OnClick("Command1", &Atoompt4::Command1_Click);
+        OnClick("Option1", &Atoompt4::Option1_Click);
+        OnClick("Command2", &Atoompt4::Command2_Click);
+        OnClick("Command3", &Atoompt4::Command3_Click);
+        OnClick("Command4", &Atoompt4::Command4_Click);
+        OnCloseBox(&Atoompt4::Command4_Click);
+    }
+
+    void Form_Load() override
+    {
+        setBackColour(WindowBackColour);
+        label("Label1")->setBackColour(LabelBackColour);
+        label("Label1")->setForeColour(LabelForeColour);
+        for (int i = 0; i <= 1; ++i) {
+            option("Option1", i)->setBackColour(OptionBackColour);
+            option("Option1", i)->setForeColour(OptionForeColour);
+        }
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            text(name)->setBackColour(TextBackColour);
+            text(name)->setForeColour(TextForeColour);
+        }
+
+        text("Text1")->hide();
+        text("Text2")->hide();
+        text("Text3")->hide();
+        option("Option1", 0)->hide();
+        option("Option1", 1)->hide();
+        command("Command1")->show();
+        command("Command2")->hide();
+        command("Command3")->hide();
+
+        label("Label1")->setCaption(QStringLiteral("Los de volgende vragen op.") + QChar('\r') +
+                                    QStringLiteral("Is onderstaande uitspraak waar of niet waar?"));
+        command("Command1")->setFocus();
+    }
+
+    // "Start oefening": the table is read afresh at every start.
+    void Command1_Click()
+    {
+        QuizTableName = CurrentTopic >= 0 && CurrentTopic < kTopicCount ? YesNoTableName[std::size_t(CurrentTopic)]
+                                                                        : QString();
+        LoadQuizTable();
+        QuestionIndex = 1;
+        text("Text1")->setText(Entry(QuizQuestion, QuestionIndex));
+        text("Text1")->show();
+        command("Command1")->hide();
+        command("Command2")->show();
+        command("Command3")->show();
+        option("Option1", 0)->show();
+        option("Option1", 1)->show();
+        command("Command2")->setFocus();
+    }
+
+    // The pupil answers. The table gives a reply to each answer, and that
+    // reply itself says whether the answer was right; a statement whose
+    // answer column is neither "J" nor "N" has no usable replies.
+    void Option1_Click(int)
+    {
+        const QString answer = Entry(QuizAnswer, QuestionIndex).trimmed();
+        if (answer == QLatin1String("J") || answer == QLatin1String("N")) {
+            const bool saysTrue = option("Option1", 0)->value();
+            if (saysTrue) {
+                text("Text2")->setText(Entry(QuizReplyTrue, QuestionIndex));
+                text("Text2")->show();
+                text("Text3")->hide();
+            } else {
+                text("Text3")->setText(Entry(QuizReplyFalse, QuestionIndex));
+                text("Text3")->show();
+                text("Text2")->hide();
+            }
+        }
+        if (command("Command2")->visible())
+            command("Command2")->setFocus();
+    }
+
+    // "Volgende vraag"
+    void Command2_Click()
+    {
+        if (QuestionCount == QuestionIndex + 1) {
+            command("Command2")->hide();
+        } else {
+            command("Command2")->show();
+            command("Command3")->show();
+        }
+        ++QuestionIndex;
+        if (QuestionIndex > QuestionCount) {
+            QuestionIndex = QuestionCount;
+            Beep();
+        }
+        ShowStatement();
+        if (command("Command2")->visible())
+            command("Command2")->setFocus();
+    }
+
+    // "Vorige vraag"
+    void Command3_Click()
+    {
+        if (QuestionIndex == 2) {
+            command("Command3")->hide();
+        } else {
+            command("Command3")->show();
+            command("Command2")->show();
+        }
+        --QuestionIndex;
+        if (QuestionIndex < 1) {
+            QuestionIndex = 1;
+            Beep();
+        }
+        ShowStatement();
+        // The pupil who steps back most likely steps back again.
+        if (command("Command2")->visible())
+            command("Command2")->setFocus();
+        if (command("Command3")->visible())
+            command("Command3")->setFocus();
+    }
+
+    // "Einde oefening", and the close box.
+    void Command4_Click()
+    {
+        Unload(u"atoompt4");
+        Show(u"blz1");
+    }
+
+private:
+    // A new statement comes unanswered.
+    void ShowStatement()
+    {
+        text("Text1")->setText(Entry(QuizQuestion, QuestionIndex));
+        option("Option1", 0)->setValue(false);
+        option("Option1", 1)->setValue(false);
+        text("Text2")->hide();
+        text("Text3")->hide();
+    }
+};
+
+[[maybe_unused]] const bool registered = Register<Atoompt4>("atoompt4");
+
+}  // namespace
