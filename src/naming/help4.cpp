@@ -1,0 +1,87 @@
+// HELP4: the binary acids a pupil has to know by heart, formula and names.
+// Opened from the Help menu and from the drills on classes, names and
+// formulas, which hide themselves meanwhile and come back when it closes.
+#include "core/atoomcst.h"
+#include "forms/forms.h"
+
+using namespace forms;
+using namespace ATOOMCST;
+
+namespace {
+
+const ControlSpec kControls[] = {
+    // kind          name        idx caption          left   top  width height font flags
+    {Kind::Command, "Command1", -1, "Help verlaten", 7560,  240, 1815,  495},
+    {Kind::Shape, "Shape2", -1, "",                  1560,  120, 5535,  615, {}, Rounded, {.lineWidth = 4}},
+    {Kind::Line, "Line1", -1, "",                    4320,  720, 4320,  960, {}, None, {.lineWidth = 3}},
+    {Kind::Shape, "Shape1", -1, "",                  2400, 1560, 3855, 5175, {}, Rounded, {.lineWidth = 2}},
+    {Kind::Label, "Label1", 0, "",                   1680,  240, 5295,  375, {}, Centre},
+    {Kind::Label, "Label1", 1, "",                   3240,  960, 2175,  495, {}, Centre | Border},
+    {Kind::Label, "Label1", 2, "",                   2640, 1680, 3375,  735, {}, Centre},
+    {Kind::Label, "Label1", 3, "",                   2640, 2520, 3375,  735, {}, Centre},
+    {Kind::Label, "Label1", 4, "",                   2640, 3360, 3375,  735, {}, Centre},
+    {Kind::Label, "Label1", 5, "",                   2640, 4200, 3375,  735, {}, Centre},
+    {Kind::Label, "Label1", 6, "",                   2640, 5040, 3375,  735, {}, Centre},
+    {Kind::Label, "Label1", 7, "",                   2640, 5880, 3375,  735, {}, Centre},
+};
+
+const char* const kTexts[8] = {
+    "STUDEER DEZE ZUREN (benamingen + formules)",
+    "Eindigen altijd op\r...IDE",
+    "H F\rWaterstoffluoride\rFluorwaterstofzuur",
+    "H Cl\rWaterstofchloride\rZoutzuur",
+    "H Br\rWaterstofbromide\rBroomwaterstofzuur",
+    "H I\rWaterstofjodide\rJoodwaterstofzuur",
+    "H2 S\rDiwaterstofsulfide\r(Rotte eiergeur)",
+    // An empty-looking cell that closes the list.
+    "    \r                ",
+};
+
+class Help4 : public Form {
+public:
+    Help4() : Form("HELP4", "Formules en benamingen van binaire zuren", kControls)
+    {
+        OnClick("Command1", &Help4::Command1_Click);
+        OnCloseBox(&Help4::Command1_Click);
+    }
+
+    void Form_Load() override
+    {
+        setBackColour(WindowBackColour);
+        for (int i = 0; i <= 7; ++i)
+            label("Label1", i)->setCaption(QString::fromUtf8(kTexts[i]));
+        line("Line1")->setBorderColour(Rgb(255, 0, 0));
+        for (int i = 0; i <= 7; ++i) {
+            Label* cell = label("Label1", i);
+            cell->setBackColour(LabelBackColour);
+            cell->setForeColour(LabelForeColour);
+            cell->setBorder(true);
+        }
+        label("Label1", 1)->setBackColour(TextBackColour);
+        label("Label1", 1)->setForeColour(TextForeColour);
+        shape("Shape1")->setBorderColour(Rgb(0, 0, 255));
+        shape("Shape2")->setBorderColour(Rgb(255, 0, 0));
+    }
+
+    // "Help verlaten": back to the drill that asked for the help, or to a
+    // fresh main window when it came from the Help menu.
+    void Command1_Click()
+    {
+        Unload(u"HELP4");
+        if (CurrentTopic == TopicClassifyFormulas || CurrentTopic == TopicClassifyNames)
+            Show(u"forbijkl");
+        if (CurrentTopic == TopicNameToFormula)
+            Show(u"benaform");
+        if (CurrentTopic == TopicFormulaToName)
+            Show(u"formbena");
+        if (CurrentTopic > TopicReactionWriting) {
+            CurrentTopic = TopicNone;
+            Unload(u"blz1");
+            Show(u"blz1");
+        }
+    }
+};
+
+[[maybe_unused]] const bool registered = Register<Help4>("HELP4");
+
+}  // namespace
