@@ -31,15 +31,6 @@ const ControlSpec kControls[] = {
     {Kind::Timer,   "Timer1",   -1, "",                     0,    0,    0,    0, {},               Disabled},
 };
 
-// A text longer than its box shows its beginning, as a text box does until
-// the pupil clicks in it, not the blanks the column is padded with.
-void ShowFromStart(TextBox* box, const QString& text)
-{
-    box->setText(text);
-    if (auto* line = dynamic_cast<QLineEdit*>(box->widget()))
-        line->setCursorPosition(0);
-}
-
 const char* const kEntryBoxes[] = {"Text1", "Text2", "Text3", "text4", "Text5"};
 
 class Atoompt2 : public Form {
@@ -137,11 +128,11 @@ public:
         if (MemoryTickCount % 2 != 0) {
             text("Text1")->setText(QString());
             text("Text3")->setText(QString());
-            ShowFromStart(text("Text2"), symbol);
-            ShowFromStart(text("text4"), symbol);
+            text("Text2")->setText(symbol);
+            text("text4")->setText(symbol);
         } else {
-            ShowFromStart(text("Text1"), name);
-            ShowFromStart(text("Text3"), name);
+            text("Text1")->setText(name);
+            text("Text3")->setText(name);
             text("Text2")->setText(QString());
             text("text4")->setText(QString());
         }

@@ -29,14 +29,6 @@ const ControlSpec kControls[] = {
     {Kind::Text,    "Text2",    -1, "",                        360, 4800, 8775, 1815, {},       MultiLine | VScroll},
 };
 
-// A text longer than its box shows its beginning, as a text box does until
-// the pupil clicks in it, not the blanks the column is padded with.
-void ShowFromStart(TextBox* box, const QString& text)
-{
-    box->setText(text);
-    if (auto* line = dynamic_cast<QLineEdit*>(box->widget()))
-        line->setCursorPosition(0);
-}
 
 class Atoompt3 : public Form {
 public:
@@ -97,9 +89,6 @@ public:
         const double listPoints = CurrentTopic == TopicClasses ? 13.5 : 8.25;
         for (int k = 0; k <= 1; ++k) {
             list("List1", k)->setFontSize(listPoints);
-            // A column too narrow for its item shows the item's first letters
-            // rather than an ellipsis that hides a short abbreviation whole.
-            list("List1", k)->setTextElideMode(Qt::ElideNone);
         }
 
         label("Label4")->setCaption(ScoreText());
@@ -131,7 +120,7 @@ public:
         QuestionIndex = std::int16_t(position);
         const int r = CurrentRow();
         if (index == 0) {
-            ShowFromStart(text("Text1", 0), TopicColumn1[r]);
+            text("Text1", 0)->setText(TopicColumn1[r]);
             label("Label2")->show();
             text("Text1", 0)->show();
             list("List1", 0)->show();
@@ -139,7 +128,7 @@ public:
             text("Text1", 1)->hide();
             list("List1", 1)->hide();
         } else {
-            ShowFromStart(text("Text1", 1), TopicColumn2[r]);
+            text("Text1", 1)->setText(TopicColumn2[r]);
             label("Label3")->show();
             text("Text1", 1)->show();
             list("List1", 1)->show();
@@ -189,9 +178,9 @@ public:
             command("Command2")->setCaption(QStringLiteral("Geef mij informatie"));
         }
         if (index == 1)
-            ShowFromStart(text("Text1", 1), TopicColumn2[r]);
+            text("Text1", 1)->setText(TopicColumn2[r]);
         if (index == 0)
-            ShowFromStart(text("Text1", 0), TopicColumn1[r]);
+            text("Text1", 0)->setText(TopicColumn1[r]);
     }
 
     void Command2_Click()

@@ -109,7 +109,8 @@ public:
         setBackColour(Rgb(0, 0, 0));
         picture("Image1")->hide();
         SetTableNames();
-        if (CurrentTopic == TopicNone) {
+        // The six buttons belong to the atoms and the compound classes only.
+        if (!DrillTopic()) {
             for (int i = 0; i <= 5; ++i) {
                 command("Command1", i)->hide();
                 line("Line1", i)->hide();
@@ -119,7 +120,7 @@ public:
         topic->setCaption(QString());
         topic->setBackColour(kDarkGreen);
         topic->setForeColour(Rgb(0, 0, 0));
-        if (CurrentTopic == TopicNone)
+        if (!DrillTopic())
             topic->hide();
         if (CurrentTopic == TopicAtoms)
             topic->setCaption(QStringLiteral("ATOMEN"));
@@ -168,19 +169,21 @@ public:
 
     void Command1_Click(int index)
     {
-        if (CurrentTopic != TopicAtoms && CurrentTopic != TopicClasses)
-            Unload(u"blz1");
         // An exercise always starts afresh.
         for (const char* window : kDrillWindows)
             Unload(QString::fromUtf8(window));
-        if (CurrentTopic == TopicNone) {
-            // Buttons left over from a topic that has ended: start the menu
-            // afresh rather than leave the pupil without a window.
+        if (!DrillTopic()) {
+            // Buttons left over from the atoms or classes after the pupil
+            // went on to another topic: they would open a drill on the wrong
+            // table (or on none). The menu comes back afresh instead.
+            Unload(u"blz1");
             Show(u"blz1");
             return;
         }
         Show(QString::fromUtf8(kDrillWindows[index]));
     }
+
+    static bool DrillTopic() { return CurrentTopic == TopicAtoms || CurrentTopic == TopicClasses; }
 
     void standaardkleuren_Click()
     {

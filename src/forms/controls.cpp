@@ -291,6 +291,9 @@ ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& spec)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // An item too wide for its column shows its first letters, not an
+    // ellipsis that would hide a short abbreviation whole.
+    setTextElideMode(Qt::ElideNone);
     if (columns_ > 0) {
         setFlow(QListView::TopToBottom);
         setWrapping(true);

@@ -242,7 +242,12 @@ public:
     LineText(Form* form, QWidget* parent, const ControlSpec& spec);
     QWidget* widget() override { return this; }
     QString text() const override { return QLineEdit::text(); }
-    void setText(const QString& text) override { QLineEdit::setText(text); }
+    // A text longer than its box shows its beginning, not its end.
+    void setText(const QString& text) override
+    {
+        QLineEdit::setText(text);
+        setCursorPosition(0);
+    }
     bool multiLine() const override { return false; }
     void insertTyped(const QString& text) override { insert(text); }
     void setAlignment(Qt::Alignment alignment) override;

@@ -76,6 +76,53 @@ private slots:
         QVERIFY(session.messages().isEmpty());
     }
 
+    void eachButtonOpensAFreshDrill()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "klasseninfo");
+        const char* const drills[6] = {"atoompt1", "atoompt2", "atoompt3", "atoompt4", "atoompt5", "atoompt6"};
+        for (int i = 0; i <= 5; ++i) {
+            wt::Click(menu, QStringLiteral("Command1(%1)").arg(i));
+            forms::Form* drill = wt::Window(drills[i]);
+            QVERIFY2(drill && drill->isVisible(), drills[i]);
+            QCOMPARE(forms::Active(), drill);
+            // The same button again gives a new window, not the old one.
+            wt::Click(menu, QStringLiteral("Command1(%1)").arg(i));
+            QVERIFY(wt::Window(drills[i]) && wt::Window(drills[i]) != drill);
+            QCOMPARE(CurrentTopic, 3);
+            QCOMPARE(wt::Window("blz1"), menu);
+        }
+    }
+
+    void leftoverButtonsBringTheMenuBackInsteadOfAWrongDrill_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("help closed") << "helpenkelsamen";
+        QTest::newRow("another topic open") << "formulesklasseren";
+    }
+    void leftoverButtonsBringTheMenuBackInsteadOfAWrongDrill()
+    {
+        QFETCH(QString, after);
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "atomen");
+        wt::Choose(menu, after.toUtf8().constData());
+        if (after == QLatin1String("helpenkelsamen"))
+            wt::Click(wt::Window("HELP2"), "Command1");
+        // The drill buttons are still on the main window, the topic is not.
+        QVERIFY(wt::Visible(menu, "Command1(0)"));
+        const int topic = CurrentTopic;
+        QVERIFY(topic != TopicAtoms && topic != TopicClasses);
+        wt::Click(menu, "Command1(0)");
+        QVERIFY(!wt::Window("atoompt1"));
+        forms::Form* fresh = wt::Window("blz1");
+        QVERIFY(fresh && fresh != menu && fresh->isVisible());
+        QVERIFY(!wt::Visible(fresh, "Command1(0)"));
+        QVERIFY(!wt::Visible(fresh, "Label1"));
+        QCOMPARE(CurrentTopic, topic);
+    }
+
     void eindeEndsTheProgram()
     {
         wt::Session session;
