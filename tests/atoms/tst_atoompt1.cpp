@@ -52,17 +52,20 @@ const QList<Entry> kAtoms = {
     {"Na", "natrium", "11", "Laatste tekst over natrium.", "J"},
 };
 
-// The state another topic leaves behind: its formula table is loaded last,
-// with more rows than an information table holds, while the six drill
-// buttons still stand on the main window.
-void LoadLargerTableOfAnotherTopic(int rows)
+// A count left by a larger table (a formula table with more rows than an
+// information table holds).
+void LeaveTheCountOfALargerTable(int rows)
 {
     QList<QList<QByteArray>> formulas;
     for (int i = 0; i < rows; ++i)
         formulas << QList<QByteArray>{"E", "", "", "", "", "H", "2"};
     fixture::Table(QStringLiteral("FORMULES"), {1, 1, 1, 1, 1, 2, 1}, formulas);
+    // The menu's buttons only open a drill for the atoms or the classes, so
+    // the count is put back under the drill's own topic: the drill must not
+    // read past its information arrays whatever count it finds.
+    const int topic = CurrentTopic;
     LoadFormulaTable();
-    CurrentTopic = TopicClassifyFormulas;
+    CurrentTopic = topic;
 }
 
 }  // namespace
@@ -219,7 +222,7 @@ private slots:
         wt::Session session;
         forms::Form* menu = wt::Show("blz1");
         wt::Choose(menu, "atomen");
-        LoadLargerTableOfAnotherTopic(kTopicRows + 50);
+        LeaveTheCountOfALargerTable(kTopicRows + 50);
         QVERIFY(RowCount > kTopicRows);
         wt::Click(menu, "Command1(0)");
         forms::Form* form = wt::Window("atoompt1");
