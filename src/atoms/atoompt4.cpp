@@ -1,6 +1,7 @@
 // atoompt4: statements about atoms or compound classes that the pupil calls
 // true or false; the table holds the reply to each of the two answers.
 #include "core/atoomcst.h"
+#include "core/questionsteps.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -111,17 +112,7 @@ public:
     // "Volgende vraag"
     void Command2_Click()
     {
-        if (QuestionCount == QuestionIndex + 1) {
-            command("Command2")->hide();
-        } else {
-            command("Command2")->show();
-            command("Command3")->show();
-        }
-        ++QuestionIndex;
-        if (QuestionIndex > QuestionCount) {
-            QuestionIndex = QuestionCount;
-            Beep();
-        }
+        StepToNextQuestion(command("Command2"), command("Command3"));
         ShowStatement();
         if (command("Command2")->visible())
             command("Command2")->setFocus();
@@ -130,17 +121,7 @@ public:
     // "Vorige vraag"
     void Command3_Click()
     {
-        if (QuestionIndex == 2) {
-            command("Command3")->hide();
-        } else {
-            command("Command3")->show();
-            command("Command2")->show();
-        }
-        --QuestionIndex;
-        if (QuestionIndex < 1) {
-            QuestionIndex = 1;
-            Beep();
-        }
+        StepToPreviousQuestion(command("Command3"), command("Command2"));
         ShowStatement();
         // The pupil who steps back most likely steps back again.
         if (command("Command2")->visible())

@@ -1,6 +1,7 @@
 // atoompt5: multiple-choice questions about atoms or compound classes, four
 // choices each; the table holds the reply to a right and to a wrong choice.
 #include "core/atoomcst.h"
+#include "core/questionsteps.h"
 #include "core/numeric.h"
 #include "forms/forms.h"
 
@@ -116,17 +117,7 @@ public:
     // "Volgende vraag"
     void Command2_Click()
     {
-        if (QuestionCount == QuestionIndex + 1) {
-            command("Command2")->hide();
-        } else {
-            command("Command2")->show();
-            command("Command3")->show();
-        }
-        ++QuestionIndex;
-        if (QuestionIndex > QuestionCount) {
-            QuestionIndex = QuestionCount;
-            Beep();
-        }
+        StepToNextQuestion(command("Command2"), command("Command3"));
         ShowUnanswered();
         if (command("Command2")->visible())
             command("Command2")->setFocus();
@@ -135,17 +126,7 @@ public:
     // "Vorige vraag"
     void Command3_Click()
     {
-        if (QuestionIndex == 2) {
-            command("Command3")->hide();
-        } else {
-            command("Command3")->show();
-            command("Command2")->show();
-        }
-        --QuestionIndex;
-        if (QuestionIndex < 1) {
-            QuestionIndex = 1;
-            Beep();
-        }
+        StepToPreviousQuestion(command("Command3"), command("Command2"));
         ShowUnanswered();
         if (command("Command2")->visible())
             command("Command2")->setFocus();

@@ -2,6 +2,7 @@
 // a compound? Every choice is explained with the kinds of atoms the formula
 // holds.
 #include "core/atoomcst.h"
+#include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
 
@@ -112,17 +113,7 @@ public:
     // "Volgende vraag"
     void Command2_Click()
     {
-        if (QuestionCount == QuestionIndex + 1) {
-            command("Command2")->hide();
-        } else {
-            command("Command2")->show();
-            command("Command3")->show();
-        }
-        ++QuestionIndex;
-        if (QuestionIndex > QuestionCount) {
-            QuestionIndex = QuestionCount;
-            Beep();
-        }
+        StepToNextQuestion(command("Command2"), command("Command3"));
         ShowFormula();
         ClearAnswer();
         if (command("Command2")->visible())
@@ -134,17 +125,7 @@ public:
     // "Vorige vraag"
     void Command3_Click()
     {
-        if (QuestionIndex == 2) {
-            command("Command3")->hide();
-        } else {
-            command("Command3")->show();
-            command("Command2")->show();
-        }
-        --QuestionIndex;
-        if (QuestionIndex < 1) {
-            QuestionIndex = 1;
-            Beep();
-        }
+        StepToPreviousQuestion(command("Command3"), command("Command2"));
         ShowFormula();
         ClearAnswer();
         if (command("Command2")->visible())

@@ -2,6 +2,7 @@
 // shows its formula, topic 6 its name; ShowFormula makes the difference, the
 // judging is the same for both.
 #include "core/atoomcst.h"
+#include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
 
@@ -176,17 +177,7 @@ public:
     // "Volgende vraag"
     void Command4_Click()
     {
-        if (QuestionCount == QuestionIndex + 1) {
-            command("Command4")->hide();
-        } else {
-            command("Command4")->show();
-            command("Command3")->show();
-        }
-        ++QuestionIndex;
-        if (QuestionIndex > QuestionCount) {
-            QuestionIndex = QuestionCount;
-            Beep();
-        }
+        StepToNextQuestion(command("Command4"), command("Command3"));
         ShowFormula();
         ClearOptions();
         text("Text2")->hide();
@@ -199,17 +190,7 @@ public:
     // "Vorige vraag"
     void Command3_Click()
     {
-        if (QuestionIndex == 2) {
-            command("Command3")->hide();
-        } else {
-            command("Command3")->show();
-            command("Command4")->show();
-        }
-        --QuestionIndex;
-        if (QuestionIndex < 1) {
-            QuestionIndex = 1;
-            Beep();
-        }
+        StepToPreviousQuestion(command("Command3"), command("Command4"));
         ShowFormula();
         ClearOptions();
         ClassifyCurrentRow();
