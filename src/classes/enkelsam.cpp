@@ -2,6 +2,7 @@
 // a compound? Every choice is explained with the kinds of atoms the formula
 // holds.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
@@ -174,19 +175,11 @@ public:
     // "Help": the drill waits hidden, as it is, until the help is closed.
     void Command5_Click()
     {
-        Hide(u"enkelsam");
-        if (!Show(u"HELP2"))
-            Show(u"enkelsam");   // no help window: the pupil stays in the drill
+        OpenHelp(u"enkelsam", u"HELP2");
     }
 
     // "Einde oefening": back to a fresh main menu.
-    void Command4_Click()
-    {
-        Unload(u"enkelsam");
-        CurrentTopic = TopicNone;
-        Unload(u"blz1");
-        Show(u"blz1");
-    }
+    void Command4_Click() { BackToFreshMenu(u"enkelsam"); }
 
 private:
     static int CurrentRow() { return QuestionOrder[QuestionIndex]; }

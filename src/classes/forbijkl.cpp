@@ -2,6 +2,7 @@
 // shows its formula, topic 6 its name; ShowFormula makes the difference, the
 // judging is the same for both.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
@@ -285,19 +286,11 @@ public:
             help = u"HELP4";
         else if (ExpectedAnswer == TernaryAcid)
             help = u"HELP5";
-        Hide(u"forbijkl");
-        if (!Show(help))
-            Show(u"forbijkl");   // no help window: the pupil stays in the drill
+        OpenHelp(u"forbijkl", help);
     }
 
     // "Einde oefening": back to a fresh main menu.
-    void Command2_Click()
-    {
-        Unload(u"forbijkl");
-        CurrentTopic = TopicNone;
-        Unload(u"blz1");
-        Show(u"blz1");
-    }
+    void Command2_Click() { BackToFreshMenu(u"forbijkl"); }
 
 private:
     static int CurrentRow() { return QuestionOrder[QuestionIndex]; }

@@ -2,6 +2,7 @@
 // window; the topics atoms and compound classes show six drill buttons here.
 #include "core/atoomcst.h"
 #include "core/frog.h"
+#include "core/routes.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -67,21 +68,13 @@ const MenuSpec kMenu[] = {
     {0, "einde", -1, "Einde"},
 };
 
-// The window each topic menu item opens.
-struct TopicWindow {
-    const char* item;
-    const char* window;
-};
-const TopicWindow kTopicWindows[] = {
-    {"Moleculeninfo", "molecuulinfo"},      {"enkelvoudigsamengesteld", "enkelsam"},
-    {"formulesklasseren", "forbijkl"},      {"benamingenklasseren", "forbijkl"},
-    {"indexen", "indexoef"},                {"Benamingnaarformule", "benaform"},
-    {"formulenaarbenaming", "formbena"},    {"otzoekenoptabel", "OTUITPS"},
-    {"otvanéénatoom", "otuitfor"},          {"formulesschrijven", "formutik"},
-    {"soortenreacties", "soortrea"},        {"reactiesschrijven", "reacschr"},
-    {"helpindex", "HELP1"},                 {"helpenkelsamen", "HELP2"},
-    {"helpverbindingsklassen", "HELP3"},    {"helpbinairezuren", "HELP4"},
-    {"helpternairezuren", "HELP5"},         {"helpsoortenreacties", "HELP6"},
+// The menu items that open a window of their own, each by its topic code.
+const char* const kTopicItems[] = {
+    "Moleculeninfo",          "enkelvoudigsamengesteld", "formulesklasseren",  "benamingenklasseren",
+    "indexen",                "Benamingnaarformule",     "formulenaarbenaming", "otzoekenoptabel",
+    "otvanéénatoom",          "formulesschrijven",       "soortenreacties",    "reactiesschrijven",
+    "helpindex",              "helpenkelsamen",          "helpverbindingsklassen", "helpbinairezuren",
+    "helpternairezuren",      "helpsoortenreacties",
 };
 
 const char* const kDrillWindows[6] = {"atoompt1", "atoompt2", "atoompt3", "atoompt4", "atoompt5", "atoompt6"};
@@ -93,8 +86,8 @@ public:
         OnClick("Command1", &Blz1::Command1_Click);
         OnClick("atomen", &Blz1::TopicButtons_Click);
         OnClick("klasseninfo", &Blz1::TopicButtons_Click);
-        for (const TopicWindow& topic : kTopicWindows)
-            OnClick(topic.item, &Blz1::TopicWindow_Click);
+        for (const char* item : kTopicItems)
+            OnClick(item, &Blz1::TopicWindow_Click);
         OnClick("standaardkleuren", &Blz1::standaardkleuren_Click);
         OnClick("Zelfkleuren", &Blz1::Zelfkleuren_Click);
         OnClick("einde", &Blz1::einde_Click);
@@ -136,8 +129,10 @@ public:
         mark->setCaption(QString(QChar(0x00A4)));   // character 164 of Windows-1252
         // Items whose windows the program does not have yet stay visible but
         // cannot be chosen.
-        for (const TopicWindow& topic : kTopicWindows)
-            menuItem(QString::fromUtf8(topic.item))->setEnabled(IsRegistered(QString::fromUtf8(topic.window)));
+        for (const char* item : kTopicItems) {
+            MenuItem* entry = menuItem(QString::fromUtf8(item));
+            entry->setEnabled(IsRegistered(WindowOfTopic(entry->index())));
+        }
         menuItem(u"Zelfkleuren")->setEnabled(IsRegistered(u"kleurfrm"));
     }
 
@@ -159,12 +154,7 @@ public:
     void TopicWindow_Click(int index)
     {
         CurrentTopic = index;
-        for (const TopicWindow& topic : kTopicWindows) {
-            if (menuItem(QString::fromUtf8(topic.item))->index() == index) {
-                Show(QString::fromUtf8(topic.window));
-                return;
-            }
-        }
+        Show(WindowOfTopic(index));
     }
 
     void Command1_Click(int index)

@@ -2,6 +2,7 @@
 // examples of each. Opened from the Help menu and from the two substance
 // drills, which hide themselves meanwhile and come back when it closes.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -79,21 +80,9 @@ public:
         command("Command1")->setCaption(QStringLiteral("Help verlaten"));
     }
 
-    // "Help verlaten": back to where the help was asked for.
-    void Command1_Click()
-    {
-        Unload(u"HELP2");
-        if (CurrentTopic == TopicClassifyFormulas || CurrentTopic == TopicClassifyNames)
-            Show(u"forbijkl");
-        if (CurrentTopic == TopicSimpleCompound)
-            Show(u"enkelsam");
-        if (CurrentTopic > TopicReactionWriting) {
-            // From the Help menu: the main window comes forward as it was,
-            // drill buttons included.
-            CurrentTopic = TopicNone;
-            Show(u"blz1");
-        }
-    }
+    // "Help verlaten": back to the drill that asked for the help, or to the
+    // main window as it was when the help came from the Help menu.
+    void Command1_Click() { LeaveHelp(u"HELP2", MenuReturn::AsItWas); }
 };
 
 [[maybe_unused]] const bool registered = Register<Help2>("HELP2");

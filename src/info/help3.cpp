@@ -3,6 +3,7 @@
 // Opened from the Help menu and from the drills on classes, names and
 // formulas, which hide themselves meanwhile and come back when it closes.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -131,23 +132,9 @@ public:
         command("Command3")->hide();
     }
 
-    // "Help verlaten": back to where the help was asked for.
-    void Command1_Click()
-    {
-        Unload(u"HELP3");
-        if (CurrentTopic == TopicClassifyFormulas || CurrentTopic == TopicClassifyNames)
-            Show(u"forbijkl");
-        if (CurrentTopic == TopicNameToFormula)
-            Show(u"benaform");
-        if (CurrentTopic == TopicFormulaToName)
-            Show(u"formbena");
-        if (CurrentTopic > TopicReactionWriting) {
-            // From the Help menu: the main window comes forward as it was,
-            // drill buttons included.
-            CurrentTopic = TopicNone;
-            Show(u"blz1");
-        }
-    }
+    // "Help verlaten": back to the drill that asked for the help, or to the
+    // main window as it was when the help came from the Help menu.
+    void Command1_Click() { LeaveHelp(u"HELP3", MenuReturn::AsItWas); }
 
     // "?": the explanation of its row. The buttons stay usable beside it, so
     // another "?" simply puts its own text in.

@@ -1,6 +1,7 @@
 // molecuulinfo: two pages of reading on compounds and molecules, the second
 // with the two examples of dihydrogen written large beside the text.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -70,13 +71,7 @@ public:
     }
 
     // "Menu": back to a fresh main window.
-    void Command1_Click()
-    {
-        Unload(u"molecuulinfo");
-        CurrentTopic = TopicNone;
-        Unload(u"blz1");
-        Show(u"blz1");
-    }
+    void Command1_Click() { BackToFreshMenu(u"molecuulinfo"); }
 
     // "Informatie 1"
     void Command2_Click()

@@ -3,6 +3,7 @@
 // classes, names and formulas, which hide themselves meanwhile and come back
 // when it closes.
 #include "core/atoomcst.h"
+#include "core/routes.h"
 #include "forms/forms.h"
 
 using namespace forms;
@@ -121,23 +122,9 @@ public:
         shape("Shape2")->setBorderColour(Rgb(255, 0, 0));
     }
 
-    // "Help verlaten": back to the drill that asked for the help, or to a
-    // fresh main window when it came from the Help menu.
-    void Command1_Click()
-    {
-        Unload(u"HELP5");
-        if (CurrentTopic == TopicClassifyFormulas || CurrentTopic == TopicClassifyNames)
-            Show(u"forbijkl");
-        if (CurrentTopic == TopicNameToFormula)
-            Show(u"benaform");
-        if (CurrentTopic == TopicFormulaToName)
-            Show(u"formbena");
-        if (CurrentTopic > TopicReactionWriting) {
-            CurrentTopic = TopicNone;
-            Unload(u"blz1");
-            Show(u"blz1");
-        }
-    }
+    // "Help verlaten": back to the drill that asked for the help, or to the
+    // main window built anew when the help came from the Help menu.
+    void Command1_Click() { LeaveHelp(u"HELP5", MenuReturn::Afresh); }
 };
 
 [[maybe_unused]] const bool registered = Register<Help5>("HELP5");
