@@ -1,29 +1,12 @@
 // The information browser as a pupil meets it from the main menu: the
 // fixed-pitch list of every entry, the information of a clicked line, the
 // flag of the atoms to know, and the way back to the menu.
-#include "support/windowtest.h"
+#include "atoms/drilltables.h"
 
 using namespace ATOOMCST;
+using namespace drills;
 
 namespace {
-
-// One entry of a fixture table, as written in the file.
-struct Entry {
-    QByteArray symbol, name, number, info, flag;
-};
-
-const QList<int> kAtomWidths = {2, 14, 1, 1, 1, 3, 1, 300, 1};
-const QList<int> kClassWidths = {3, 20, 1, 1, 1, 3, 1, 700, 1};
-
-void WriteTable(const char* base, const QList<int>& widths, const QList<Entry>& entries)
-{
-    QList<QList<QByteArray>> rows;
-    for (const Entry& e : entries)
-        rows << QList<QByteArray>{e.symbol, e.name, "", "", "", e.number, "", e.info, e.flag};
-    fixture::Table(QString::fromLatin1(base), widths, rows);
-}
-
-QString Padded(const QByteArray& text, int width) { return QString::fromLatin1(text.leftJustified(width, ' ', true)); }
 
 // The list line of an entry: its columns padded as the table stores them.
 QString LineOf(const Entry& e, const QList<int>& widths)
@@ -35,10 +18,7 @@ QString LineOf(const Entry& e, const QList<int>& widths)
 // The window as the pupil opens it: topic from the menu, then the first button.
 forms::Form* OpenBrowser(const char* topicItem)
 {
-    forms::Form* menu = wt::Show("blz1");
-    wt::Choose(menu, topicItem);
-    wt::Click(menu, QStringLiteral("Command1(0)"));
-    return wt::Window("atoompt1");
+    return drills::OpenDrill(topicItem, 0);
 }
 
 const QList<Entry> kAtoms = {
@@ -51,22 +31,6 @@ const QList<Entry> kAtoms = {
     {"Na", "natrium", "11", "Eerste tekst over natrium.", "N"},
     {"Na", "natrium", "11", "Laatste tekst over natrium.", "J"},
 };
-
-// A count left by a larger table (a formula table with more rows than an
-// information table holds).
-void LeaveTheCountOfALargerTable(int rows)
-{
-    QList<QList<QByteArray>> formulas;
-    for (int i = 0; i < rows; ++i)
-        formulas << QList<QByteArray>{"E", "", "", "", "", "H", "2"};
-    fixture::Table(QStringLiteral("FORMULES"), {1, 1, 1, 1, 1, 2, 1}, formulas);
-    // The menu's buttons only open a drill for the atoms or the classes, so
-    // the count is put back under the drill's own topic: the drill must not
-    // read past its information arrays whatever count it finds.
-    const int topic = CurrentTopic;
-    LoadFormulaTable();
-    CurrentTopic = topic;
-}
 
 }  // namespace
 
@@ -139,7 +103,7 @@ private slots:
         QFETCH(int, shownEntry);
         QFETCH(bool, mustKnow);
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenBrowser("atomen");
         QVERIFY(form);
         QCOMPARE(form->list(u"List1")->listCount(), int(kAtoms.size()));
@@ -160,7 +124,7 @@ private slots:
     void oneLetterSymbolLineStartsWithBlankLetterBlank()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenBrowser("atomen");
         const int row = wt::ItemRow(form, "List1", LineOf(kAtoms[0], kAtomWidths));
         QVERIFY(row >= 0);
@@ -174,7 +138,7 @@ private slots:
     void clickBesideTheLinesChangesNothing()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, {kAtoms[0]});
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, {kAtoms[0]});
         forms::Form* form = OpenBrowser("atomen");
         auto* list = qobject_cast<QListWidget*>(wt::Widget(form, "List1"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -193,7 +157,7 @@ private slots:
             {"MOH", "hydroxide", "", "Over hydroxiden.", "J"},
             {"nMO", "niet-metaaloxide", "", "Over niet-metaaloxiden.", ""},
         };
-        WriteTable("klasinf", kClassWidths, classes);
+        WriteTable(QStringLiteral("klasinf"), kClassWidths, classes);
         forms::Form* form = OpenBrowser("klasseninfo");
         QVERIFY(form);
         QCOMPARE(form->caption(), QStringLiteral("Algemene informatie over KLASSEN"));

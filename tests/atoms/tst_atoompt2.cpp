@@ -1,37 +1,18 @@
 // The memory training as a pupil meets it from the main menu: the TIJD
 // scroll bar and the timer, the name and the symbol by turns, the next entry
 // by button or Enter, the atoms left out, and tables with nothing to practise.
-#include "support/windowtest.h"
+#include "atoms/drilltables.h"
 
 #include <QScrollBar>
 
 using namespace ATOOMCST;
+using namespace drills;
 
 namespace {
 
-struct Entry {
-    QByteArray symbol, name, info, flag;
-};
-
-const QList<int> kAtomWidths = {2, 14, 1, 1, 1, 3, 1, 300, 1};
-const QList<int> kClassWidths = {3, 20, 1, 1, 1, 3, 1, 700, 1};
-
-void WriteTable(const char* base, const QList<int>& widths, const QList<Entry>& entries)
-{
-    QList<QList<QByteArray>> rows;
-    for (const Entry& e : entries)
-        rows << QList<QByteArray>{e.symbol, e.name, "", "", "", "", "", e.info, e.flag};
-    fixture::Table(QString::fromLatin1(base), widths, rows);
-}
-
-QString Padded(const QByteArray& text, int width) { return QString::fromLatin1(text.leftJustified(width, ' ', true)); }
-
 forms::Form* OpenTraining(const char* topicItem)
 {
-    forms::Form* menu = wt::Show("blz1");
-    wt::Choose(menu, topicItem);
-    wt::Click(menu, QStringLiteral("Command1(1)"));
-    return wt::Window("atoompt2");
+    return drills::OpenDrill(topicItem, 1);
 }
 
 forms::Timer* TimerOf(forms::Form* form) { return form->timer(u"Timer1"); }
@@ -52,28 +33,12 @@ QStringList Shown(forms::Form* form)
 }
 
 const QList<Entry> kMixedAtoms = {
-    {"H", "waterstof", "Over waterstof.", "J"},
-    {"He", "helium", "Over helium.", "N"},
-    {"Li", "lithium", "Over lithium.", "j"},
-    {"Be", "beryllium", "Over beryllium.", "N"},
-    {"C", "koolstof", "Over koolstof.", ""},
+    {"H", "waterstof", "", "Over waterstof.", "J"},
+    {"He", "helium", "", "Over helium.", "N"},
+    {"Li", "lithium", "", "Over lithium.", "j"},
+    {"Be", "beryllium", "", "Over beryllium.", "N"},
+    {"C", "koolstof", "", "Over koolstof.", ""},
 };
-
-// A count left by a larger table (a formula table with more rows than an
-// information table holds).
-void LeaveTheCountOfALargerTable(int rows)
-{
-    QList<QList<QByteArray>> formulas;
-    for (int i = 0; i < rows; ++i)
-        formulas << QList<QByteArray>{"E", "", "", "", "", "H", "2"};
-    fixture::Table(QStringLiteral("FORMULES"), {1, 1, 1, 1, 1, 2, 1}, formulas);
-    // The menu's buttons only open a drill for the atoms or the classes, so
-    // the count is put back under the drill's own topic: the drill must not
-    // read past its information arrays whatever count it finds.
-    const int topic = CurrentTopic;
-    LoadFormulaTable();
-    CurrentTopic = topic;
-}
 
 }  // namespace
 
@@ -148,7 +113,7 @@ private slots:
     void ticksShowNothingBeforeTheFirstEntry()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         wt::Key(form, Qt::Key_Return);   // Enter on "Start oefening"
         QVERIFY(TimerOf(form)->enabled());
@@ -164,7 +129,7 @@ private slots:
     void ticksAlternateNameAndSymbol()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         form->hscroll(u"HScroll1")->setValue(0);   // long intervals: only our ticks count
         wt::Click(form, "Command1");
@@ -191,7 +156,7 @@ private slots:
     void tickCountGoesRoundAndCarriesOver()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         form->hscroll(u"HScroll1")->setValue(0);
         wt::Click(form, "Command1");
@@ -216,7 +181,7 @@ private slots:
     void timerTicksByItself()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         form->hscroll(u"HScroll1")->setValue(1000);
         wt::Click(form, "Command1");
@@ -239,7 +204,7 @@ private slots:
     {
         wt::Session session(wt::Session::NoTables);
         const QList<Entry> atoms = {kMixedAtoms[0], kMixedAtoms[2], kMixedAtoms[4]};
-        WriteTable("atoom", kAtomWidths, atoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, atoms);
         forms::Form* form = OpenTraining("atomen");
         wt::Click(form, "Command1");
         QStringList seen;
@@ -259,7 +224,7 @@ private slots:
     void atomsFlaggedNAreNeverShown()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         form->hscroll(u"HScroll1")->setValue(0);
         wt::Click(form, "Command1");
@@ -283,10 +248,10 @@ private slots:
     {
         wt::Session session(wt::Session::NoTables);
         const QList<Entry> classes = {
-            {"MO", "metaaloxide", "Over metaaloxiden.", "N"},
-            {"HR", "zuur", "Over zuren.", "N"},
+            {"MO", "metaaloxide", "", "Over metaaloxiden.", "N"},
+            {"HR", "zuur", "", "Over zuren.", "N"},
         };
-        WriteTable("klasinf", kClassWidths, classes);
+        WriteTable(QStringLiteral("klasinf"), kClassWidths, classes);
         forms::Form* form = OpenTraining("klasseninfo");
         wt::Click(form, "Command1");
         QSet<QString> infos;
@@ -301,7 +266,7 @@ private slots:
     void enterKeepsAdvancingAfterTheScrollBarMoved()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* form = OpenTraining("atomen");
         wt::Click(form, "Command1");
         wt::Key(form, Qt::Key_Return);
@@ -338,13 +303,13 @@ private slots:
         wt::Session session(wt::Session::NoTables);
         // An earlier table leaves its rows in the shared columns: the empty
         // table must not show them.
-        WriteTable("atoom", kAtomWidths, kMixedAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
         forms::Form* menu = wt::Show("blz1");
         wt::Choose(menu, "atomen");
         QFile::remove(QStringLiteral("atoom.CHE"));
         QFile::remove(QStringLiteral("atoom.STR"));
         if (!emptyTable)
-            WriteTable("atoom", kAtomWidths, {{"He", "helium", "Over helium.", "N"}, {"Be", "beryllium", "Over beryllium.", "N"}});
+            WriteTable(QStringLiteral("atoom"), kAtomWidths, {{"He", "helium", "", "Over helium.", "N"}, {"Be", "beryllium", "", "Over beryllium.", "N"}});
 
         forms::Form* form = OpenTraining(qPrintable(topicItem));
         QCOMPARE(RowCount, std::int16_t(emptyTable ? 0 : 2));

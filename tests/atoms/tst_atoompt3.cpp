@@ -1,35 +1,16 @@
 // The combination exercises as a pupil meets them from the main menu: the
 // two directions, answering in the lists, the verdict and the score, the
 // information button, and tables with nothing to practise.
-#include "support/windowtest.h"
+#include "atoms/drilltables.h"
 
 using namespace ATOOMCST;
+using namespace drills;
 
 namespace {
 
-struct Entry {
-    QByteArray symbol, name, info, flag;
-};
-
-const QList<int> kAtomWidths = {2, 14, 1, 1, 1, 3, 1, 300, 1};
-const QList<int> kClassWidths = {3, 20, 1, 1, 1, 3, 1, 700, 1};
-
-void WriteTable(const char* base, const QList<int>& widths, const QList<Entry>& entries)
-{
-    QList<QList<QByteArray>> rows;
-    for (const Entry& e : entries)
-        rows << QList<QByteArray>{e.symbol, e.name, "", "", "", "", "", e.info, e.flag};
-    fixture::Table(QString::fromLatin1(base), widths, rows);
-}
-
-QString Padded(const QByteArray& text, int width) { return QString::fromLatin1(text.leftJustified(width, ' ', true)); }
-
 forms::Form* OpenExercise(const char* topicItem)
 {
-    forms::Form* menu = wt::Show("blz1");
-    wt::Choose(menu, topicItem);
-    wt::Click(menu, QStringLiteral("Command1(2)"));
-    return wt::Window("atoompt3");
+    return drills::OpenDrill(topicItem, 2);
 }
 
 // The score label as the pupil reads it: "SCORE", an empty line, then right
@@ -63,28 +44,12 @@ void AnswerRight(forms::Form* form, const QList<Entry>& entries, int direction, 
 }
 
 const QList<Entry> kAtoms = {
-    {"H", "waterstof", "Over waterstof.", "J"},
-    {"He", "helium", "Over helium.", "N"},
-    {"Li", "lithium", "Over lithium.", "j"},
-    {"Be", "beryllium", "Over beryllium.", "N"},
-    {"C", "koolstof", "Over koolstof.", ""},
+    {"H", "waterstof", "", "Over waterstof.", "J"},
+    {"He", "helium", "", "Over helium.", "N"},
+    {"Li", "lithium", "", "Over lithium.", "j"},
+    {"Be", "beryllium", "", "Over beryllium.", "N"},
+    {"C", "koolstof", "", "Over koolstof.", ""},
 };
-
-// A count left by a larger table (a formula table with more rows than an
-// information table holds).
-void LeaveTheCountOfALargerTable(int rows)
-{
-    QList<QList<QByteArray>> formulas;
-    for (int i = 0; i < rows; ++i)
-        formulas << QList<QByteArray>{"E", "", "", "", "", "H", "2"};
-    fixture::Table(QStringLiteral("FORMULES"), {1, 1, 1, 1, 1, 2, 1}, formulas);
-    // The menu's buttons only open a drill for the atoms or the classes, so
-    // the count is put back under the drill's own topic: the drill must not
-    // read past its information arrays whatever count it finds.
-    const int topic = CurrentTopic;
-    LoadFormulaTable();
-    CurrentTopic = topic;
-}
 
 }  // namespace
 
@@ -178,7 +143,7 @@ private slots:
     void rightThenWrongAnswer()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenExercise("atomen");
         wt::Click(form, "Option1(0)");
         const QString firstPrompt = wt::Caption(form, "Text1(0)");
@@ -209,7 +174,7 @@ private slots:
     void scoreRunsOnAcrossDirectionsAndStartsAgainOnReopening()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenExercise("atomen");
         wt::Click(form, "Option1(0)");
         AnswerRight(form, kAtoms, 0, kAtomWidths);
@@ -233,7 +198,7 @@ private slots:
         QFETCH(int, direction);
         wt::Session session(wt::Session::NoTables);
         const QList<Entry> atoms = {kAtoms[0]};   // "H" stored with a trailing blank
-        WriteTable("atoom", kAtomWidths, atoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, atoms);
         forms::Form* form = OpenExercise("atomen");
         wt::Click(form, QStringLiteral("Option1(%1)").arg(direction));
         const QString prompt = wt::Caption(form, QStringLiteral("Text1(%1)").arg(direction));
@@ -249,10 +214,10 @@ private slots:
     {
         wt::Session session(wt::Session::NoTables);
         const QList<Entry> twins = {
-            {"Aa", "dezelfde", "Over Aa.", "J"},
-            {"Bb", "dezelfde", "Over Bb.", "J"},
+            {"Aa", "dezelfde", "", "Over Aa.", "J"},
+            {"Bb", "dezelfde", "", "Over Bb.", "J"},
         };
-        WriteTable("atoom", kAtomWidths, twins);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, twins);
         forms::Form* form = OpenExercise("atomen");
         wt::Click(form, "Option1(0)");
         QCOMPARE(form->list(u"List1", 0)->listCount(), 2);
@@ -271,7 +236,7 @@ private slots:
     void atomsFlaggedNAreNeverPrompted()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenExercise("atomen");
         QSet<int> prompted;
         for (int direction = 0; direction <= 1; ++direction) {
@@ -291,10 +256,10 @@ private slots:
     {
         wt::Session session(wt::Session::NoTables);
         const QList<Entry> classes = {
-            {"MO", "metaaloxide", "Over metaaloxiden.", "N"},
-            {"HR", "zuur", "Over zuren.", "N"},
+            {"MO", "metaaloxide", "", "Over metaaloxiden.", "N"},
+            {"HR", "zuur", "", "Over zuren.", "N"},
         };
-        WriteTable("klasinf", kClassWidths, classes);
+        WriteTable(QStringLiteral("klasinf"), kClassWidths, classes);
         forms::Form* form = OpenExercise("klasseninfo");
         wt::Click(form, "Option1(0)");
         QSet<int> prompted;
@@ -309,7 +274,7 @@ private slots:
     void informationUntilTheNextRightAnswer()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = OpenExercise("atomen");
         wt::Click(form, "Option1(1)");
         const int entry = EntryPrompted(kAtoms, wt::Caption(form, "Text1(1)"), false, kAtomWidths);
@@ -347,13 +312,13 @@ private slots:
         wt::Session session(wt::Session::NoTables);
         // An earlier table leaves its rows in the shared columns: the empty
         // table must not show them.
-        WriteTable("atoom", kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* menu = wt::Show("blz1");
         wt::Choose(menu, "atomen");
         QFile::remove(QStringLiteral("atoom.CHE"));
         QFile::remove(QStringLiteral("atoom.STR"));
         if (!emptyTable)
-            WriteTable("atoom", kAtomWidths, {kAtoms[1], kAtoms[3]});
+            WriteTable(QStringLiteral("atoom"), kAtomWidths, {kAtoms[1], kAtoms[3]});
 
         forms::Form* form = OpenExercise(qPrintable(topicItem));
         QCOMPARE(RowCount, std::int16_t(emptyTable ? 0 : 2));

@@ -1,35 +1,17 @@
 // The written study as a pupil meets it: opened from the main menu's sixth
 // button, a direction chosen, answers typed and judged with Enter, the
 // information asked for, and back to the menu.
-#include "support/windowtest.h"
+#include "atoms/drilltables.h"
 
 using namespace ATOOMCST;
+using namespace drills;
 
 namespace {
-
-// An entry of an information fixture (atoom or klasinf).
-struct Entry {
-    QByteArray symbol;
-    QByteArray name;
-    QByteArray number;
-    QByteArray info;
-    QByteArray flag;
-};
 
 const QString kAllLeftOut =
     QStringLiteral("Er zijn geen atomen om te oefenen: elk atoom in de tabel is gemarkeerd met N.");
 const QString kHint =
     QStringLiteral("Gebruik het periodiek systeem.  Hierop kun je de atoomnummers terugvinden.");
-
-// The layout of the shipped information tables; columns 1 to 7 keep their
-// padding when loaded.
-void WriteEntries(const QString& base, const QList<Entry>& entries)
-{
-    QList<QList<QByteArray>> rows;
-    for (const Entry& e : entries)
-        rows << QList<QByteArray>{e.symbol, e.name, "", "", "", e.number, "", e.info, e.flag};
-    fixture::Table(base, {2, 14, 1, 1, 1, 3, 1, 80, 1}, rows);
-}
 
 const QList<Entry> kAtoms = {
     {"H", "waterstof", "1", "Waterstof is het lichtste element.", "J"},
@@ -54,10 +36,7 @@ const QList<Entry> kClasses = {
 // The window as the main menu opens it for a topic.
 forms::Form* Open(const char* topicItem = "atomen")
 {
-    forms::Form* menu = wt::Show("blz1");
-    wt::Choose(menu, topicItem);
-    wt::Click(menu, QStringLiteral("Command1(5)"));
-    return wt::Window("atoompt6");
+    return drills::OpenDrill(topicItem, 5);
 }
 
 QString DirectionName(int direction) { return QStringLiteral("Option1(%1)").arg(direction - 1); }
@@ -163,8 +142,8 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, instruction);
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kAtoms);
-        WriteEntries(QStringLiteral("klasinf"), kClasses);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("klasinf"), kClassWidths, kClasses);
         const QList<Entry>& entries = topicItem == "atomen" ? kAtoms : kClasses;
         forms::Form* form = Open(topicItem.constData());
         QVERIFY(form);
@@ -211,7 +190,7 @@ private slots:
         QFETCH(bool, right);
         wt::Session session(wt::Session::NoTables);
         // Sodium is the one atom to practise, so it is asked every time.
-        WriteEntries(QStringLiteral("atoom"), kSodiumOnly);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kSodiumOnly);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(direction));
@@ -237,7 +216,7 @@ private slots:
     void enterInThePromptBoxJudgesToo()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kSodiumOnly);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kSodiumOnly);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(2));
@@ -271,8 +250,8 @@ private slots:
         QFETCH(QByteArray, topicItem);
         QFETCH(int, direction);
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kAtoms);
-        WriteEntries(QStringLiteral("klasinf"), kClasses);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        WriteTable(QStringLiteral("klasinf"), kClassWidths, kClasses);
         const bool atoms = topicItem == "atomen";
         const QList<Entry>& entries = atoms ? kAtoms : kClasses;
         QStringList practised;
@@ -305,7 +284,7 @@ private slots:
     void aWrongAnswerAsksTheSameEntryAgain()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(1));
@@ -329,7 +308,7 @@ private slots:
     void changingTheDirectionKeepsTheEntry()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(1));
@@ -351,7 +330,7 @@ private slots:
     void informationIsOfferedForNamesAndSymbolsOnly()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kAtoms);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(2));
@@ -394,7 +373,7 @@ private slots:
     void enterBeforeADirectionDoesNothing()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kSodiumOnly);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kSodiumOnly);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(2));
@@ -440,10 +419,10 @@ private slots:
             QList<Entry> leftOut = kAtoms;
             for (Entry& e : leftOut)
                 e.flag = "N";
-            WriteEntries(QStringLiteral("atoom"), leftOut);
+            WriteTable(QStringLiteral("atoom"), kAtomWidths, leftOut);
         } else {
-            WriteEntries(QStringLiteral("atoom"), {});
-            WriteEntries(QStringLiteral("klasinf"), {});
+            WriteTable(QStringLiteral("atoom"), kAtomWidths, {});
+            WriteTable(QStringLiteral("klasinf"), kClassWidths, {});
         }
         forms::Form* form = Open(topicItem.constData());
         QVERIFY(form && form->isVisible());
@@ -469,14 +448,14 @@ private slots:
     void theLastAtomLeftOutWhileOpen()
     {
         wt::Session session(wt::Session::NoTables);
-        WriteEntries(QStringLiteral("atoom"), kSodiumOnly);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kSodiumOnly);
         forms::Form* form = Open();
         QVERIFY(form);
         wt::Click(form, DirectionName(2));
         QList<Entry> leftOut = kSodiumOnly;
         for (Entry& e : leftOut)
             e.flag = "N";
-        WriteEntries(QStringLiteral("atoom"), leftOut);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, leftOut);
         wt::Choose(wt::Window("blz1"), "atomen");
         QVERIFY(form->isVisible());
         Answer(form, QStringLiteral("Na"));
