@@ -2,6 +2,7 @@
 // abbreviation) of an entry by turns, in print and in script, so that the
 // pupil can say the answer before it appears; the TIJD scroll bar sets how
 // long each stays.
+#include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "forms/forms.h"
 
@@ -96,7 +97,7 @@ public:
         // A table without an entry to practise would leave the pupil pressing
         // a button that can show nothing: say so and stay at the start.
         if (NextPractisedPosition(1) == 0) {
-            Message(NothingToPractise());
+            Message(NothingToPractiseMessage());
             command("Command2")->setFocus();
             return;
         }
@@ -151,7 +152,7 @@ public:
             timer("Timer1")->setEnabled(false);
             command("Command3")->hide();
             command("Command2")->setFocus();
-            Message(NothingToPractise());
+            Message(NothingToPractiseMessage());
             return;
         }
         QuestionIndex = std::int16_t(position);
@@ -169,45 +170,7 @@ private:
     // Slow at the left end of the scroll bar (5 s), fast at the right (0.2 s).
     int IntervalFor(int value) const { return 5000 - (4800 * value) / ScrollRange; }
 
-    // The first position of the order, from 'from' on and round past the
-    // last to 1, whose entry is practised: atoms flagged "N" are left out.
-    // 0 when a whole round finds none, or the table is empty.
-    static int NextPractisedPosition(int from)
-    {
-        const int length = std::min<int>(RowCount, kOrderSlots);
-        if (length < 1)
-            return 0;
-        int position = (from < 1 || from > length) ? 1 : from;
-        for (int step = 0; step < length; ++step) {
-            const int row = RowAt(position);
-            if (row != 0 && (CurrentTopic != TopicAtoms || TopicColumn9[row] != QLatin1String("N")))
-                return position;
-            position = position >= length ? 1 : position + 1;
-        }
-        return 0;
-    }
-
-    static QString NothingToPractise()
-    {
-        if (CurrentTopic == TopicAtoms && RowCount > 0)
-            return QStringLiteral("Er zijn geen atomen om te oefenen: elk atoom in de tabel is gemarkeerd met N.");
-        if (CurrentTopic == TopicAtoms)
-            return QStringLiteral("Er zijn geen atomen om te oefenen: de tabel met de atomen is leeg.");
-        return QStringLiteral("Er zijn geen verbindingsklassen om te oefenen: de tabel met de klassen is leeg.");
-    }
-
-    // The table row at a position of the order: 0 (whose texts are empty)
-    // outside the order, or for a row past the information arrays, which a
-    // count left by a larger table of another topic could point at.
-    static int RowAt(int position)
-    {
-        if (position < 1 || position > std::min<int>(RowCount, kOrderSlots))
-            return 0;
-        const int row = QuestionOrder[position];
-        return row >= 1 && row <= std::min<int>(RowCount, kTopicRows) ? row : 0;
-    }
-
-    static int CurrentRow() { return RowAt(QuestionIndex); }
+    static int CurrentRow() { return PractisedRow(QuestionIndex); }
 
     // The button the pupil keeps pressing comes first when tabbing round.
     void MakeFirstInTabOrder(Command* first)

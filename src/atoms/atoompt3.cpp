@@ -1,6 +1,7 @@
 // atoompt3: combination exercises. The window shows the symbol (or the
 // name) of an entry; the pupil clicks the matching name (or symbol) in a
 // list of all of them and is told "goed" or "fout", with a running score.
+#include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "core/numeric.h"
 #include "forms/forms.h"
@@ -114,7 +115,7 @@ public:
             // Nothing can be prompted: the window stays without a direction,
             // so that the lists take no answers and the menu is one click away.
             option("Option1", index)->setValue(false);
-            Message(NothingToPractise());
+            Message(NothingToPractiseMessage());
             return;
         }
         QuestionIndex = std::int16_t(position);
@@ -203,45 +204,7 @@ private:
                QStringLiteral("/") + numeric::SignedText(AnswerNumber);
     }
 
-    // The first position of the order, from 'from' on and round past the
-    // last to 1, whose entry is practised: atoms flagged "N" are left out.
-    // 0 when a whole round finds none, or the table is empty.
-    static int NextPractisedPosition(int from)
-    {
-        const int length = std::min<int>(RowCount, kOrderSlots);
-        if (length < 1)
-            return 0;
-        int position = (from < 1 || from > length) ? 1 : from;
-        for (int step = 0; step < length; ++step) {
-            const int row = RowAt(position);
-            if (row != 0 && (CurrentTopic != TopicAtoms || TopicColumn9[row] != QLatin1String("N")))
-                return position;
-            position = position >= length ? 1 : position + 1;
-        }
-        return 0;
-    }
-
-    static QString NothingToPractise()
-    {
-        if (CurrentTopic == TopicAtoms && RowCount > 0)
-            return QStringLiteral("Er zijn geen atomen om te oefenen: elk atoom in de tabel is gemarkeerd met N.");
-        if (CurrentTopic == TopicAtoms)
-            return QStringLiteral("Er zijn geen atomen om te oefenen: de tabel met de atomen is leeg.");
-        return QStringLiteral("Er zijn geen verbindingsklassen om te oefenen: de tabel met de klassen is leeg.");
-    }
-
-    // The table row at a position of the order: 0 (whose texts are empty)
-    // outside the order, or for a row past the information arrays, which a
-    // count left by a larger table of another topic could point at.
-    static int RowAt(int position)
-    {
-        if (position < 1 || position > std::min<int>(RowCount, kOrderSlots))
-            return 0;
-        const int row = QuestionOrder[position];
-        return row >= 1 && row <= std::min<int>(RowCount, kTopicRows) ? row : 0;
-    }
-
-    static int CurrentRow() { return RowAt(QuestionIndex); }
+    static int CurrentRow() { return PractisedRow(QuestionIndex); }
 
     std::int16_t RightCount = 0;
     std::int16_t AnswerNumber = 1;

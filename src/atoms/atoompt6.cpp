@@ -1,6 +1,7 @@
 // atoompt6: the pupil types the name of a symbol, the symbol of a name, or
 // (atoms) the symbol of an atomic number, and presses Enter; a right answer
 // moves on to the next entry of the shuffled table, a wrong one asks again.
+#include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "forms/forms.h"
 
@@ -89,7 +90,9 @@ public:
         ShuffleQuestions();
         QuestionIndex = 1;
         const bool atoms = CurrentTopic == TopicAtoms;
-        const bool somethingToPractise = atoms ? SkipLeftOutAtoms() : RowCount > 0;
+        const int first = NextPractisedPosition(QuestionIndex);
+        if (first != 0)
+            QuestionIndex = std::int16_t(first);
 
         for (int i = 0; i <= 2; ++i) {
             if (atoms)
@@ -114,7 +117,7 @@ public:
         // Until the pupil picks a direction in this window there is no
         // prompt to answer, whatever direction an earlier visit left behind.
         label("Label2")->setCaption(QStringLiteral("Kies eerst links wat je wilt oefenen."));
-        if (!somethingToPractise)
+        if (first == 0)
             NothingToPractise();
     }
 
@@ -186,11 +189,13 @@ public:
             text("Text2")->hide();
             command("Command2")->setCaption(QStringLiteral("Informatie"));
             NextIndex();
-            if (CurrentTopic == TopicAtoms && !SkipLeftOutAtoms()) {
+            const int next = NextPractisedPosition(QuestionIndex);
+            if (next == 0) {
                 verdict->setBackColour(kGreen);
                 NothingToPractise();
                 return;
             }
+            QuestionIndex = std::int16_t(next);
         }
         verdict->setBackColour(right ? kGreen : kRed);
         if (QuestionIndex > RowCount)
@@ -217,10 +222,7 @@ public:
 
 private:
     // The row of the entry asked.
-    static int Row()
-    {
-        return QuestionIndex >= 1 && QuestionIndex <= kOrderSlots ? QuestionOrder[std::size_t(QuestionIndex)] : 0;
-    }
+    static int Row() { return PractisedRow(QuestionIndex); }
 
     static QString Prompt()
     {
@@ -240,32 +242,11 @@ private:
             QuestionIndex = 1;
     }
 
-    // Moves on past the atoms flagged "N" (left out of the drills). Gives up
-    // once it has looked at every entry, so that a table without an atom to
-    // practise cannot keep the window turning for ever: false then.
-    static bool SkipLeftOutAtoms()
-    {
-        for (int looked = 0; looked < RowCount; ++looked) {
-            if (Entry(TopicColumn9, Row()) != QLatin1String("N"))
-                return true;
-            NextIndex();
-        }
-        return false;
-    }
-
     // A table without a single entry to ask: say so, and leave only the way
     // back to the menu.
     void NothingToPractise()
     {
         nothingToPractise_ = true;
-        const bool atoms = CurrentTopic == TopicAtoms;
-        QString message;
-        if (RowCount <= 0)
-            message = atoms ? QStringLiteral("Er zijn geen atomen om te oefenen: de tabel is leeg.")
-                            : QStringLiteral("Er zijn geen verbindingsklassen om te oefenen: de tabel is leeg.");
-        else
-            message = QStringLiteral(
-                "Er zijn geen atomen om te oefenen: elk atoom in de tabel is gemarkeerd met N.");
         for (int i = 0; i <= 2; ++i)
             option("Option1", i)->setEnabled(false);
         command("Command2")->hide();
@@ -274,7 +255,7 @@ private:
         text("Text1", 1)->setText(QString());
         label("Label2")->setCaption(QStringLiteral("Er is niets om te oefenen."));
         command("Command1")->setFocus();
-        Message(message);
+        Message(NothingToPractiseMessage());
     }
 
     bool directionChosen_ = false;
