@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -77,6 +79,9 @@ int Bare(int argc, char** argv)
     bar->addAction(QStringLiteral("Einde"));
     bar->setGeometry(0, 0, 800, bar->sizeHint().height());
     FirstFrame frame(&window);
+    // Full screen, as the program's windows are, also without a window
+    // manager to maximise it.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
@@ -101,14 +106,19 @@ Sample RunChild(const char* self, const char* mode)
     if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0)
         return {-1, -1};
     close(pipes[1]);
-    char buffer[16];
-    (void)!read(pipes[0], buffer, sizeof buffer);
+    char buffer[16] = {};
+    const ssize_t got = read(pipes[0], buffer, sizeof buffer - 1);
     const auto painted = std::chrono::steady_clock::now();
     close(pipes[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     posix_spawn_file_actions_destroy(&actions);
+    // A child that never painted (no display, say) has nothing to measure.
+    if (got <= 0 || std::strncmp(buffer, "painted", 7) != 0) {
+        std::fprintf(stderr, "bench_startup: the %s window did not paint\n", mode);
+        std::exit(1);
+    }
     return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
 }
 
