@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QApplication>
 #include <QTextDocument>
 #include <cmath>
 
@@ -250,9 +253,36 @@ void Command::keyPressEvent(QKeyEvent* event)
 
 // ------------------------------------------------------------------ Option
 
+namespace {
+
+// The circle of an option grows with its caption, so that it stays easy to
+// see and to hit on a large screen.
+class OptionStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (widget && (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight))
+            return std::max(QProxyStyle::pixelMetric(metric, option, widget), widget->font().pixelSize());
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* SharedOptionStyle()
+{
+    static QPointer<OptionStyle> style;
+    if (!style) {
+        style = new OptionStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
 Option::Option(Form* form, QWidget* parent, const ControlSpec& spec)
     : QRadioButton(QString::fromUtf8(spec.caption), parent), Control(form, spec)
 {
+    setStyle(SharedOptionStyle());
     back_ = Rgb(192, 192, 192);
     setAutoFillBackground(true);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
