@@ -2,6 +2,8 @@
 // drill buttons, the standard colours and the end.
 #include "support/windowtest.h"
 
+#include <QMenuBar>
+
 using namespace ATOOMCST;
 
 class Blz1Test : public QObject {
@@ -121,6 +123,37 @@ private slots:
         QVERIFY(!wt::Visible(fresh, "Command1(0)"));
         QVERIFY(!wt::Visible(fresh, "Label1"));
         QCOMPARE(CurrentTopic, topic);
+    }
+
+    void menuBarAsDesigned()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        QStringList titles;
+        for (QAction* action : menu->menuBar()->actions())
+            titles << action->text();
+        QCOMPARE(titles, (QStringList{"Atomen", "Verbindingen ", "Formules + Benamingen", "Reacties", "Kleuren",
+                                      "Help", "Einde"}));
+        QCOMPARE(menu->menuItem(u"formulenaarbenaming")->text(), QStringLiteral("Formule    ----> Benaming"));
+        QCOMPARE(menu->menuItem(u"helpbinairezuren")->text(), QStringLiteral("Formules binaire zuren  "));
+        const char* const help[] = {"helpindex", "helpenkelsamen", "helpverbindingsklassen",
+                                    "helpbinairezuren", "helpternairezuren", "helpsoortenreacties"};
+        for (int i = 0; i < 6; ++i) {
+            forms::MenuItem* item = menu->menuItem(QString::fromUtf8(help[i]));
+            QVERIFY(item->isChecked());
+            QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1 + i));
+            QCOMPARE(item->index(), 15 + i);
+        }
+        QCOMPARE(menu->picture(u"Image1")->image().size(), QSize(326, 219));
+    }
+
+    void closeBoxEndsTheProgram()
+    {
+        wt::Session session;
+        forms::Form* menu = wt::Show("blz1");
+        menu->close();
+        wt::Settle();
+        QVERIFY(forms::Ended());
     }
 
     void eindeEndsTheProgram()
