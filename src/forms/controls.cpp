@@ -54,18 +54,18 @@ Qt::Alignment AlignmentOf(unsigned flags)
 
 // ------------------------------------------------------------------ Control
 
-Control::Control(Form* form, const ControlSpec& spec)
+Control::Control(Form* form, const ControlSpec& row)
     : form_(form),
-      name_(QString::fromUtf8(spec.name)),
-      index_(spec.index),
-      kind_(spec.kind),
-      flags_(spec.flags),
-      twips_(spec.left, spec.top, spec.width, spec.height),
-      fontName_(QString::fromUtf8(spec.font.name ? spec.font.name : "MS Sans Serif")),
-      fontSize_(spec.font.name ? spec.font.size : 8.25),
-      bold_(spec.font.name ? spec.font.bold : true),
-      italic_(spec.font.name ? spec.font.italic : false),
-      alignment_(AlignmentOf(spec.flags))
+      name_(QString::fromUtf8(row.name)),
+      index_(row.index),
+      kind_(row.kind),
+      flags_(row.flags),
+      twips_(row.left, row.top, row.width, row.height),
+      fontName_(QString::fromUtf8(row.font.name ? row.font.name : "MS Sans Serif")),
+      fontSize_(row.font.name ? row.font.size : 8.25),
+      bold_(row.font.name ? row.font.bold : true),
+      italic_(row.font.name ? row.font.italic : false),
+      alignment_(AlignmentOf(row.flags))
 {
 }
 
@@ -172,11 +172,11 @@ void Control::relayout()
 
 // ------------------------------------------------------------------ Label
 
-Label::Label(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QWidget(parent), Control(form, spec), border_(spec.flags & Border)
+Label::Label(Form* form, QWidget* parent, const ControlSpec& row)
+    : QWidget(parent), Control(form, row), border_(row.flags & Border)
 {
     back_ = Rgb(192, 192, 192);
-    setCaption(QString::fromUtf8(spec.caption));
+    setCaption(QString::fromUtf8(row.caption));
 }
 
 void Label::setCaption(const QString& caption)
@@ -232,8 +232,8 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 
 // ------------------------------------------------------------------ Command
 
-Command::Command(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QPushButton(QString::fromUtf8(spec.caption), parent), Control(form, spec), default_(spec.flags & Default)
+Command::Command(Form* form, QWidget* parent, const ControlSpec& row)
+    : QPushButton(QString::fromUtf8(row.caption), parent), Control(form, row), default_(row.flags & Default)
 {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -279,8 +279,8 @@ QStyle* SharedOptionStyle()
 
 }  // namespace
 
-Option::Option(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QRadioButton(QString::fromUtf8(spec.caption), parent), Control(form, spec)
+Option::Option(Form* form, QWidget* parent, const ControlSpec& row)
+    : QRadioButton(QString::fromUtf8(row.caption), parent), Control(form, row)
 {
     setStyle(SharedOptionStyle());
     back_ = Rgb(192, 192, 192);
@@ -316,8 +316,8 @@ void Option::applyColours()
 
 // ------------------------------------------------------------------ ListBox
 
-ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QListWidget(parent), Control(form, spec), sorted_(spec.flags & Sorted), columns_(spec.extra.columns)
+ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& row)
+    : QListWidget(parent), Control(form, row), sorted_(row.flags & Sorted), columns_(row.extra.columns)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -419,8 +419,8 @@ void ListBox::layoutColumns()
 
 // ------------------------------------------------------------------ Text boxes
 
-LineText::LineText(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QLineEdit(QString::fromUtf8(spec.caption), parent), TextBox(form, spec)
+LineText::LineText(Form* form, QWidget* parent, const ControlSpec& row)
+    : QLineEdit(QString::fromUtf8(row.caption), parent), TextBox(form, row)
 {
     QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
     applyColours();
@@ -440,13 +440,13 @@ void LineText::applyColours()
     setPalette(p);
 }
 
-AreaText::AreaText(Form* form, QWidget* parent, const ControlSpec& spec) : QTextEdit(parent), TextBox(form, spec)
+AreaText::AreaText(Form* form, QWidget* parent, const ControlSpec& row) : QTextEdit(parent), TextBox(form, row)
 {
     setAcceptRichText(false);
-    setVerticalScrollBarPolicy((spec.flags & VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(alignment_);
-    setText(QString::fromUtf8(spec.caption));
+    setText(QString::fromUtf8(row.caption));
     applyColours();
 }
 
@@ -480,27 +480,27 @@ void AreaText::applyColours()
 
 // ------------------------------------------------------------------ ScrollBar
 
-ScrollBar::ScrollBar(Form* form, QWidget* parent, const ControlSpec& spec)
-    : QScrollBar(Qt::Horizontal, parent), Control(form, spec)
+ScrollBar::ScrollBar(Form* form, QWidget* parent, const ControlSpec& row)
+    : QScrollBar(Qt::Horizontal, parent), Control(form, row)
 {
-    setRange(spec.extra.min, spec.extra.max);
-    setSingleStep(spec.extra.smallChange);
+    setRange(row.extra.min, row.extra.max);
+    setSingleStep(row.extra.smallChange);
     setPageStep(1);
-    setValue(spec.extra.value);
+    setValue(row.extra.value);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { fireChange(); });
 }
 
 // ------------------------------------------------------------------ Line
 
-Line::Line(Form* form, QWidget* parent, const ControlSpec& spec)
+Line::Line(Form* form, QWidget* parent, const ControlSpec& row)
     : QWidget(parent),
-      Control(form, spec),
-      end_(spec.width, spec.height),
-      colour_(spec.extra.colour < 0 ? 0 : spec.extra.colour),
-      lineWidth_(spec.extra.lineWidth)
+      Control(form, row),
+      end_(row.width, row.height),
+      colour_(row.extra.colour < 0 ? 0 : row.extra.colour),
+      lineWidth_(row.extra.lineWidth)
 {
     // A line's two ends stand in the place of left/top and width/height.
-    twips_ = QRect(QPoint(spec.left, spec.top), QSize(0, 0));
+    twips_ = QRect(QPoint(row.left, row.top), QSize(0, 0));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -548,11 +548,11 @@ void Line::paintEvent(QPaintEvent*)
 
 // ------------------------------------------------------------------ Shape
 
-Shape::Shape(Form* form, QWidget* parent, const ControlSpec& spec)
+Shape::Shape(Form* form, QWidget* parent, const ControlSpec& row)
     : QWidget(parent),
-      Control(form, spec),
-      colour_(spec.extra.colour < 0 ? 0 : spec.extra.colour),
-      lineWidth_(spec.extra.lineWidth)
+      Control(form, row),
+      colour_(row.extra.colour < 0 ? 0 : row.extra.colour),
+      lineWidth_(row.extra.lineWidth)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -581,7 +581,7 @@ void Shape::paintEvent(QPaintEvent*)
 
 // ------------------------------------------------------------------ Picture
 
-Picture::Picture(Form* form, QWidget* parent, const ControlSpec& spec) : QWidget(parent), Control(form, spec) {}
+Picture::Picture(Form* form, QWidget* parent, const ControlSpec& row) : QWidget(parent), Control(form, row) {}
 
 void Picture::setSource(std::function<QImage()> source)
 {
@@ -608,10 +608,10 @@ void Picture::paintEvent(QPaintEvent*)
 
 // ------------------------------------------------------------------ Timer
 
-Timer::Timer(Form* form, const ControlSpec& spec) : QTimer(form), Control(form, spec)
+Timer::Timer(Form* form, const ControlSpec& row) : QTimer(form), Control(form, row)
 {
-    setInterval(spec.extra.interval);
-    enabled_ = !(spec.flags & Disabled) && spec.extra.interval > 0;
+    setInterval(row.extra.interval);
+    enabled_ = !(row.flags & Disabled) && row.extra.interval > 0;
     connect(this, &QTimer::timeout, this, [this] {
         if (handlers_.timer)
             handlers_.timer(index_);
@@ -642,19 +642,19 @@ void Timer::restart()
 
 // ------------------------------------------------------------------ MenuItem
 
-MenuItem::MenuItem(QObject* parent, const MenuSpec& spec)
-    : QAction(QString::fromUtf8(spec.caption), parent),
-      name_(QString::fromUtf8(spec.name)),
-      index_(spec.index),
-      keepChecked_(spec.checked)
+MenuItem::MenuItem(QObject* parent, const MenuSpec& row)
+    : QAction(QString::fromUtf8(row.caption), parent),
+      name_(QString::fromUtf8(row.name)),
+      index_(row.index),
+      keepChecked_(row.checked)
 {
     setObjectName(name_);
-    if (spec.checked) {
+    if (row.checked) {
         setCheckable(true);
         setChecked(true);
     }
-    if (spec.functionKey >= 1 && spec.functionKey <= 12)
-        setShortcut(QKeySequence(Qt::Key_F1 + spec.functionKey - 1));
+    if (row.functionKey >= 1 && row.functionKey <= 12)
+        setShortcut(QKeySequence(Qt::Key_F1 + row.functionKey - 1));
     setShortcutContext(Qt::WindowShortcut);
     connect(this, &QAction::triggered, this, [this] {
         // The check mark is a decoration here, not a switch.

@@ -47,7 +47,7 @@ struct Handlers {
 
 class Control {
 public:
-    Control(Form* form, const ControlSpec& spec);
+    Control(Form* form, const ControlSpec& row);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -136,7 +136,7 @@ class Label : public QWidget, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Label(Form* form, QWidget* parent, const ControlSpec& spec);
+    Label(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString caption() const override { return caption_; }
     void setCaption(const QString& caption) override;
@@ -160,7 +160,7 @@ class Command : public QPushButton, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Command(Form* form, QWidget* parent, const ControlSpec& spec);
+    Command(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString caption() const override { return text(); }
     void setCaption(const QString& caption) override { setText(caption); }
@@ -177,7 +177,7 @@ class Option : public QRadioButton, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Option(Form* form, QWidget* parent, const ControlSpec& spec);
+    Option(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString caption() const override { return text(); }
     void setCaption(const QString& caption) override { setText(caption); }
@@ -196,7 +196,7 @@ class ListBox : public QListWidget, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    ListBox(Form* form, QWidget* parent, const ControlSpec& spec);
+    ListBox(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     // The selected item, or the empty text.
     QString caption() const override;
@@ -239,7 +239,7 @@ class LineText : public QLineEdit, public TextBox {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    LineText(Form* form, QWidget* parent, const ControlSpec& spec);
+    LineText(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString text() const override { return QLineEdit::text(); }
     // A text longer than its box shows its beginning, not its end.
@@ -260,7 +260,7 @@ class AreaText : public QTextEdit, public TextBox {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    AreaText(Form* form, QWidget* parent, const ControlSpec& spec);
+    AreaText(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString text() const override;
     void setText(const QString& text) override;
@@ -276,7 +276,7 @@ class ScrollBar : public QScrollBar, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    ScrollBar(Form* form, QWidget* parent, const ControlSpec& spec);
+    ScrollBar(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
 };
 
@@ -284,7 +284,7 @@ class Line : public QWidget, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Line(Form* form, QWidget* parent, const ControlSpec& spec);
+    Line(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     Colour borderColour() const { return colour_; }
     void setBorderColour(Colour colour);
@@ -308,7 +308,7 @@ class Shape : public QWidget, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Shape(Form* form, QWidget* parent, const ControlSpec& spec);
+    Shape(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     Colour borderColour() const { return colour_; }
     void setBorderColour(Colour colour);
@@ -327,7 +327,7 @@ class Picture : public QWidget, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Picture(Form* form, QWidget* parent, const ControlSpec& spec);
+    Picture(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     // The picture is made when it is first shown.
     void setSource(std::function<QImage()> source);
@@ -345,7 +345,7 @@ class Timer : public QTimer, public Control {
     Q_OBJECT
 public:
     FORMS_CONTROL_MEMBERS
-    Timer(Form* form, const ControlSpec& spec);
+    Timer(Form* form, const ControlSpec& row);
     QWidget* widget() override { return nullptr; }
     bool visible() const override { return false; }
     void setVisible(bool) override {}
@@ -364,7 +364,7 @@ private:
 class MenuItem : public QAction {
     Q_OBJECT
 public:
-    MenuItem(QObject* parent, const MenuSpec& spec);
+    MenuItem(QObject* parent, const MenuSpec& row);
     const QString& name() const { return name_; }
     int index() const { return index_; }
     std::function<void(int)> click;

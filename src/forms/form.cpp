@@ -105,27 +105,27 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
 
     std::vector<std::pair<const ControlSpec*, Control*>> made;
     for (bool drawn : {true, false}) {
-        for (const ControlSpec& spec : controls) {
-            if (spec.kind == Kind::Timer ? !drawn : DrawnOnWindow(spec.kind) == drawn)
-                made.emplace_back(&spec, create(spec));
+        for (const ControlSpec& row : controls) {
+            if (row.kind == Kind::Timer ? !drawn : DrawnOnWindow(row.kind) == drawn)
+                made.emplace_back(&row, create(row));
         }
     }
     // The window's own order is the table's.
     order_.clear();
-    for (const ControlSpec& spec : controls) {
+    for (const ControlSpec& row : controls) {
         for (const auto& [s, c] : made) {
-            if (s == &spec)
+            if (s == &row)
                 order_.push_back(c);
         }
     }
 
     int minLeft = INT_MAX, minTop = INT_MAX, maxRight = 0, maxBottom = 0;
-    for (const ControlSpec& spec : controls) {
-        if (spec.kind == Kind::Timer)
+    for (const ControlSpec& row : controls) {
+        if (row.kind == Kind::Timer)
             continue;
-        QRect box(spec.left, spec.top, spec.width, spec.height);
-        if (spec.kind == Kind::Line)
-            box = QRect(QPoint(spec.left, spec.top), QPoint(spec.width, spec.height)).normalized();
+        QRect box(row.left, row.top, row.width, row.height);
+        if (row.kind == Kind::Line)
+            box = QRect(QPoint(row.left, row.top), QPoint(row.width, row.height)).normalized();
         minLeft = std::min(minLeft, box.left());
         minTop = std::min(minTop, box.top());
         maxRight = std::max(maxRight, box.x() + box.width());
@@ -140,25 +140,25 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
 
 Form::~Form() = default;
 
-Control* Form::create(const ControlSpec& spec)
+Control* Form::create(const ControlSpec& row)
 {
     Control* control = nullptr;
-    switch (spec.kind) {
-    case Kind::Label: control = new Label(this, canvas_, spec); break;
-    case Kind::Command: control = new Command(this, canvas_, spec); break;
-    case Kind::Option: control = new Option(this, canvas_, spec); break;
-    case Kind::List: control = new ListBox(this, canvas_, spec); break;
+    switch (row.kind) {
+    case Kind::Label: control = new Label(this, canvas_, row); break;
+    case Kind::Command: control = new Command(this, canvas_, row); break;
+    case Kind::Option: control = new Option(this, canvas_, row); break;
+    case Kind::List: control = new ListBox(this, canvas_, row); break;
     case Kind::Text:
-        if (spec.flags & MultiLine)
-            control = new AreaText(this, canvas_, spec);
+        if (row.flags & MultiLine)
+            control = new AreaText(this, canvas_, row);
         else
-            control = new LineText(this, canvas_, spec);
+            control = new LineText(this, canvas_, row);
         break;
-    case Kind::HScroll: control = new ScrollBar(this, canvas_, spec); break;
-    case Kind::Line: control = new Line(this, canvas_, spec); break;
-    case Kind::Shape: control = new Shape(this, canvas_, spec); break;
-    case Kind::Picture: control = new Picture(this, canvas_, spec); break;
-    case Kind::Timer: control = new Timer(this, spec); break;
+    case Kind::HScroll: control = new ScrollBar(this, canvas_, row); break;
+    case Kind::Line: control = new Line(this, canvas_, row); break;
+    case Kind::Shape: control = new Shape(this, canvas_, row); break;
+    case Kind::Picture: control = new Picture(this, canvas_, row); break;
+    case Kind::Timer: control = new Timer(this, row); break;
     }
     const QString key = KeyOf(control->name(), control->index());
     Q_ASSERT_X(!byKey_.contains(key), "forms::Form", "a control row appears twice");
@@ -166,8 +166,8 @@ Control* Form::create(const ControlSpec& spec)
     if (QWidget* widget = control->widget()) {
         widget->setObjectName(control->objectNameFor());
         widget->installEventFilter(this);
-        widget->setVisible(!(spec.flags & Hidden));
-        if (spec.flags & Disabled)
+        widget->setVisible(!(row.flags & Hidden));
+        if (row.flags & Disabled)
             widget->setEnabled(false);
     } else if (auto* timer = dynamic_cast<Timer*>(control)) {
         timer->setObjectName(control->objectNameFor());
@@ -182,19 +182,19 @@ void Form::buildMenu(std::span<const MenuSpec> menu)
     menuBar_ = new QMenuBar(this);
     std::vector<QMenu*> open;   // the menu at each level that items nest under
     for (size_t i = 0; i < menu.size(); ++i) {
-        const MenuSpec& spec = menu[i];
-        const bool hasChildren = i + 1 < menu.size() && menu[i + 1].level > spec.level;
-        open.resize(size_t(spec.level));
+        const MenuSpec& row = menu[i];
+        const bool hasChildren = i + 1 < menu.size() && menu[i + 1].level > row.level;
+        open.resize(size_t(row.level));
         if (hasChildren) {
-            QMenu* sub = spec.level == 0 ? menuBar_->addMenu(QString::fromUtf8(spec.caption))
-                                         : open.back()->addMenu(QString::fromUtf8(spec.caption));
-            sub->setObjectName(QString::fromUtf8(spec.name));
-            sub->menuAction()->setObjectName(QString::fromUtf8(spec.name));
+            QMenu* sub = row.level == 0 ? menuBar_->addMenu(QString::fromUtf8(row.caption))
+                                         : open.back()->addMenu(QString::fromUtf8(row.caption));
+            sub->setObjectName(QString::fromUtf8(row.name));
+            sub->menuAction()->setObjectName(QString::fromUtf8(row.name));
             open.push_back(sub);
             continue;
         }
-        auto* item = new MenuItem(this, spec);
-        if (spec.level == 0)
+        auto* item = new MenuItem(this, row);
+        if (row.level == 0)
             menuBar_->addAction(item);
         else
             open.back()->addAction(item);
@@ -224,14 +224,11 @@ Control* Form::loadMember(QAnyStringView name, int index)
     Control* first = control(name, 0);
     if (!first || index < 0)
         return nullptr;
-    auto spec = std::make_unique<ControlSpec>(ControlSpec{first->kind(), nullptr, index, "", first->left(),
-                                                          first->top(), first->width(), first->height()});
+    // A control takes what it needs of its row when it is made.
     const QByteArray nameBytes = first->name().toUtf8();
-    static std::vector<QByteArray> names;   // the spec keeps a pointer to its name
-    names.push_back(nameBytes);
-    spec->name = names.back().constData();
-    Control* member = create(*spec);
-    copies_.push_back(std::move(spec));
+    const ControlSpec row{first->kind(), nameBytes.constData(), index, "", first->left(), first->top(),
+                          first->width(), first->height()};
+    Control* member = create(row);
     member->setCaption(first->caption());
     member->setBackColour(first->backColour());
     member->setForeColour(first->foreColour());

@@ -92,7 +92,7 @@ protected:
 private:
     using Binder = std::function<void(Handlers&)>;
     void bind(const char* name, Binder binder);
-    Control* create(const ControlSpec& spec);
+    Control* create(const ControlSpec& row);
     void buildMenu(std::span<const MenuSpec> menu);
     void relayout();
     // Returns true when the key was dealt with.
@@ -101,7 +101,6 @@ private:
     QString name_;
     QWidget* canvas_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    std::vector<std::unique_ptr<ControlSpec>> copies_;   // specs of members made at run time
     std::vector<Control*> order_;
     QHash<QString, Control*> byKey_;                       // "label2(3)", "command1"
     QHash<QString, MenuItem*> menu_;
