@@ -1,5 +1,6 @@
 // atoompt4: statements about atoms or compound classes that the pupil calls
 // true or false; the table holds the reply to each of the two answers.
+#include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "core/questionsteps.h"
 #include "forms/forms.h"
@@ -22,13 +23,6 @@ const ControlSpec kControls[] = {
     {Kind::Command, "Command1", -1, "Start oefening", 6720, 4800, 2655, 495},
     {Kind::Command, "Command4", -1, "Einde oefening", 6720, 5400, 2655, 495},
 };
-
-// Entry n of a quiz column; the index can stand at 0 when a table has no
-// usable rows, and entry 0 is never filled.
-QString Entry(const TopicTexts& column, int n)
-{
-    return n >= 0 && n < int(column.size()) ? column[std::size_t(n)] : QString();
-}
 
 class Atoompt4 : public Form {
 public:

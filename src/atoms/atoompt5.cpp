@@ -1,5 +1,6 @@
 // atoompt5: multiple-choice questions about atoms or compound classes, four
 // choices each; the table holds the reply to a right and to a wrong choice.
+#include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "core/questionsteps.h"
 #include "core/numeric.h"
@@ -26,13 +27,6 @@ const ControlSpec kControls[] = {
     {Kind::Command, "Command3", -1, "Vorige vraag", 7800, 840, 1575, 495},
     {Kind::Command, "Command2", -1, "Volgende vraag", 7800, 1680, 1575, 495},
 };
-
-// Entry n of a quiz column; the index can stand at 0 when a table has no
-// usable rows, and entry 0 is never filled.
-QString Entry(const TopicTexts& column, int n)
-{
-    return n >= 0 && n < int(column.size()) ? column[std::size_t(n)] : QString();
-}
 
 class Atoompt5 : public Form {
 public:

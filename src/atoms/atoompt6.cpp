@@ -42,12 +42,6 @@ const QString kWrong = QStringLiteral("fout");
 constexpr Colour kGreen = Rgb(0, 255, 0);
 constexpr Colour kRed = Rgb(255, 0, 0);
 
-// Entry r of an information column, empty outside the table.
-QString Entry(const TopicTexts& column, int r)
-{
-    return r >= 1 && r < int(column.size()) ? column[std::size_t(r)] : QString();
-}
-
 // Leading and trailing blanks off, as the pupil's answer and the table's
 // names are compared.
 QString TrimBlanks(const QString& text)

@@ -2,6 +2,8 @@
 // The entries the atom and class drills ask, in the shuffled question
 // order. Atoms flagged "N" are not asked; for the classes the flag means
 // nothing.
+#include "core/atoomcst.h"
+
 #include <QString>
 
 // The table row at a position of the order: 0 (whose texts are empty)
@@ -16,3 +18,11 @@ int NextPractisedPosition(int from);
 
 // Why there is nothing to ask, for the pupil.
 QString NothingToPractiseMessage();
+
+// Entry n of a column of the information or quiz tables; empty outside the
+// arrays (an index can stand at 0 when a table has no usable rows, and entry
+// 0 is never filled).
+inline QString Entry(const ATOOMCST::TopicTexts& column, int n)
+{
+    return n >= 0 && n < int(column.size()) ? column[std::size_t(n)] : QString();
+}
