@@ -432,9 +432,28 @@ void CheckColours(const Table& table, const QString& file, Report& report)
                 report.problem(file, r, c, Msg("\"") + table.cell(r, c) + Msg("\" is geen kleurnummer (0 tot 16777215)."));
         }
     }
+    if (table.rows.isEmpty())
+        report.problem(file, 0, 0, Msg("de kleurentabel is leeg: zonder kleuren zou alle tekst zwart op zwart "
+                                       "staan.  Het programma gebruikt dan de standaardkleuren."));
     if (table.rows.size() > 1)
         report.problem(file, 2, 0, Msg("een kleurentabel heeft één rij: het programma bewaart de kleuren in "
                                        "rij 1 en leest de laatste rij."));
+    // Pairs of a background and the text on it, as the colour scheme orders them.
+    const struct {
+        int back, fore;
+        const char* what;
+    } pairs[] = {{1, 2, "tekstvelden"}, {3, 4, "vaste tekst (labels)"}, {7, 8, "optieknoppen"}};
+    if (!table.rows.isEmpty()) {
+        const int r = int(table.rows.size());
+        for (const auto& pair : pairs) {
+            if (pair.fore > table.layout.columns)
+                continue;
+            if (numeric::NumericValue(table.rawCell(r, pair.back)) == numeric::NumericValue(table.rawCell(r, pair.fore)))
+                report.problem(file, r, pair.fore,
+                               Msg("de tekstkleur van de ") + Msg(pair.what) +
+                                   Msg(" is gelijk aan hun achtergrondkleur: die tekst is onleesbaar."));
+        }
+    }
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ public:
                                                                         : QString();
         LoadQuizTable();
         QuestionIndex = 1;
+        // The question columns are shared: without a question of its own
+        // the table would show one left over from another table.
+        if (QuestionCount < 1) {
+            text("Text1")->setText(NoQuestionsMessage());
+            text("Text1")->show();
+            command("Command4")->setFocus();
+            return;
+        }
         text("Text1")->setText(Entry(QuizQuestion, QuestionIndex));
         text("Text1")->show();
         command("Command1")->hide();

@@ -63,6 +63,14 @@ public:
                                                                         : QString();
         LoadQuizTable();
         QuestionIndex = 1;
+        // The question columns are shared: without a question of its own
+        // the table would show one left over from another table.
+        if (QuestionCount < 1) {
+            text("Text1")->setText(NoQuestionsMessage());
+            text("Text1")->show();
+            command("Command4")->setFocus();
+            return;
+        }
         ShowQuestion(QuestionIndex);
         text("Text1")->show();
         command("Command1")->hide();

@@ -27,6 +27,12 @@ int NextPractisedPosition(int from)
     return 0;
 }
 
+QString NoQuestionsMessage()
+{
+    return QStringLiteral("Er zijn geen vragen om te oefenen: de tabel ") + QuizTableName +
+           QStringLiteral(" ontbreekt of is leeg.");
+}
+
 QString NothingToPractiseMessage()
 {
     if (CurrentTopic == TopicAtoms && RowCount > 0)

@@ -19,6 +19,9 @@ int NextPractisedPosition(int from);
 // Why there is nothing to ask, for the pupil.
 QString NothingToPractiseMessage();
 
+// Why the quiz table QuizTableName has no question to ask, for the pupil.
+QString NoQuestionsMessage();
+
 // Entry n of a column of the information or quiz tables; empty outside the
 // arrays (an index can stand at 0 when a table has no usable rows, and entry
 // 0 is never filled).

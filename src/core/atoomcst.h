@@ -83,6 +83,8 @@ extern std::int32_t OptionForeColour;
 // True after the pupil's colours could not be saved: they stay in use for
 // the rest of the run instead of the table's.
 extern bool ColourSchemeUnsaved;
+// True once the pupil was told that the colour table could not be used.
+extern bool ColourWarningGiven;
 
 // The explanations of the compound classes help.
 extern QString ClassHelpText1, ClassHelpText2, ClassHelpText3, ClassHelpText4,
@@ -105,6 +107,12 @@ void LoadQuizTable();
 void LoadFormulaTable();
 void LoadHintTable();
 void LoadColourTable();
+// False when the colours last loaded would hide text: no colour record, or a
+// text colour equal to the background it stands on.
+bool ColourSchemeReadable();
+// The standard colours (kleursta.che, or the shipped ones when that file is
+// unusable too) for the rest of the run; the colour table stays as it is.
+void UseStandardColours();
 
 // Copies kleursta.che over kleurbes.che. False, with a message for the pupil
 // and nothing changed on disk, when it cannot be done.

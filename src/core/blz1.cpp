@@ -96,12 +96,24 @@ public:
         OnClick("einde", &Blz1::einde_Click);
         OnCloseBox(&Blz1::einde_Click);
         picture("Image1")->setSource(PaintTreeFrog);
+        picture("Image1")->setAccessibleName(QStringLiteral("Een groene boomkikker met rode ogen op een takje"));
     }
 
     void Form_Load() override
     {
-        if (!ColourSchemeUnsaved)
+        if (!ColourSchemeUnsaved) {
             LoadColourTable();
+            if (!ColourSchemeReadable()) {
+                UseStandardColours();
+                if (!ColourWarningGiven) {
+                    ColourWarningGiven = true;
+                    Message(QStringLiteral(
+                        "De kleurentabel KLEURBES ontbreekt of maakt de tekst onleesbaar.  Vonkraam gebruikt "
+                        "daarom de standaardkleuren.  Kies \"Standaardkleuren\" of \"Zelf kleuren instellen\" "
+                        "in het menu Kleuren om kleuren te bewaren."));
+                }
+            }
+        }
         picture("Image1")->hide();
         SetTableNames();
         // The six buttons belong to the atoms and the compound classes only.
@@ -159,9 +171,9 @@ public:
         if (!DrillTopic()) {
             // Buttons left over from the atoms or classes after the pupil
             // went on to another topic: they would open a drill on the wrong
-            // table (or on none). The menu comes back afresh instead.
-            Unload(u"blz1");
-            Show(u"blz1");
+            // table (or on none). The menu comes back in its start-up look
+            // instead.
+            BackToFreshMenu(u"blz1");
             return;
         }
         Show(QString::fromUtf8(kDrillWindows[index]));

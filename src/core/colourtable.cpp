@@ -11,6 +11,7 @@
 namespace ATOOMCST {
 
 bool ColourSchemeUnsaved = false;
+bool ColourWarningGiven = false;
 
 namespace {
 
@@ -50,17 +51,23 @@ QString ColourTablePath()
     return tablefile::ResolvePath(kColourTable + QLatin1String(".CHE"));
 }
 
-}  // namespace
+// Whether the last load found a colour record at all.
+bool ColourRecordFound = false;
 
-void LoadColourTable()
+// Reads the colours of the last record of base + ".CHE", cut by the layout
+// of the colour table. False when there is no record.
+bool ReadColours(const QString& base, std::int32_t (&value)[9])
 {
-    std::int32_t value[9] = {};
     const tablefile::Layout layout = tablefile::ReadLayout(kColourTable, 10);
     // Every row sets every column it has, so the last row alone decides.
-    tablefile::LastRow(kColourTable, layout, [&](const tablefile::Row& row) {
+    return tablefile::LastRow(base, layout, [&](const tablefile::Row& row) {
         for (int k = 1; k <= std::min(layout.columns, 8); ++k)
             value[k] = ColourValue(row.column(k));
     });
+}
+
+void SetScheme(const std::int32_t (&value)[9])
+{
     TextBackColour = value[1];
     TextForeColour = value[2];
     LabelBackColour = value[3];
@@ -68,6 +75,36 @@ void LoadColourTable()
     WindowBackColour = value[5];
     OptionBackColour = value[7];
     OptionForeColour = value[8];
+}
+
+}  // namespace
+
+void LoadColourTable()
+{
+    std::int32_t value[9] = {};
+    ColourRecordFound = ReadColours(kColourTable, value);
+    SetScheme(value);
+}
+
+bool ColourSchemeReadable()
+{
+    return ColourRecordFound && TextForeColour != TextBackColour && LabelForeColour != LabelBackColour &&
+           OptionForeColour != OptionBackColour;
+}
+
+void UseStandardColours()
+{
+    // The standard colours as shipped, for when kleursta.che is gone too.
+    std::int32_t value[9] = {0, 16777215, 0, 12648447, 8388608, 6307840, 0, 6307840, 16777215};
+    std::int32_t standard[9] = {};
+    if (ReadColours(QStringLiteral("kleursta"), standard)) {
+        const bool readable = standard[1] != standard[2] && standard[3] != standard[4] && standard[7] != standard[8];
+        if (readable)
+            std::copy(std::begin(standard), std::end(standard), std::begin(value));
+    }
+    SetScheme(value);
+    // The table on disk stays as it is until the pupil saves colours.
+    ColourSchemeUnsaved = true;
 }
 
 bool RestoreStandardColours(QString* message)

@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include "core/atoomcst.h"
+#include "forms/accessible.h"
 #include "forms/form.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <cmath>
 
@@ -174,10 +177,43 @@ QFont Control::scaledFont() const
     return font;
 }
 
+double Control::lineRoom(const QFont&) const
+{
+    const QWidget* w = widget();
+    return w ? w->width() : 0;
+}
+
+QFont Control::fittedFont() const
+{
+    QFont font = scaledFont();
+    const QStringList lines = singleLines();
+    if (lines.isEmpty())
+        return font;
+    auto widest = [&lines](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    const double wanted = widest(font);
+    double room = lineRoom(font);
+    if (wanted <= room || wanted <= 0)
+        return font;
+    // Text widths grow with the font size, not quite in proportion: start
+    // from the proportional guess and step down until the lines fit.
+    int pixels = std::max(1, int(std::floor(font.pixelSize() * room / wanted)));
+    font.setPixelSize(pixels);
+    while (pixels > 1 && widest(font) > lineRoom(font)) {
+        font.setPixelSize(--pixels);
+    }
+    return font;
+}
+
 void Control::applyFont()
 {
     if (QWidget* w = widget())
-        w->setFont(scaledFont());
+        w->setFont(fittedFont());
 }
 
 void Control::relayout()
@@ -210,8 +246,25 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     shown_ = WithLineBreaks(caption);
-    update();
+    applyFont();
+    CaptionChanged(this);
 }
+
+int Label::margin() const { return std::max(1, int(std::lround(30 * scale()))); }
+
+QStringList Label::singleLines() const
+{
+    if (shown_.isEmpty())
+        return {};
+    // A label that has no room for more lines than its caption holds keeps
+    // each line on one line; a taller one lets its text wrap.
+    const QStringList lines = shown_.split(QLatin1Char('\n'));
+    const double lineHeight = QFontMetricsF(scaledFont()).lineSpacing();
+    const int room = lineHeight > 0 ? int((QWidget::height() - (border_ ? 2 : 0)) / lineHeight) : 0;
+    return lines.size() >= std::max(1, room) ? lines : QStringList();
+}
+
+double Label::lineRoom(const QFont&) const { return QWidget::width() - 2 * margin() - (border_ ? 2 : 0); }
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
@@ -227,7 +280,7 @@ void Label::setBorder(bool border)
 
 void Label::applyFont()
 {
-    setFont(scaledFont());
+    setFont(fittedFont());
     update();
 }
 
@@ -244,9 +297,8 @@ void Label::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     painter.setPen(ToQColor(fore_));
     painter.setFont(font());
-    const int margin = std::max(1, int(std::lround(30 * scale())));
-    painter.drawText(area.adjusted(margin, 0, -margin, 0), int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap,
-                     shown_);
+    const int m = margin();
+    painter.drawText(area.adjusted(m, 0, -m, 0), int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap, shown_);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
@@ -263,6 +315,30 @@ Command::Command(Form* form, QWidget* parent, const ControlSpec& row)
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+}
+
+void Command::setCaption(const QString& caption)
+{
+    setText(caption);
+    applyFont();
+}
+
+QStringList Command::singleLines() const
+{
+    // "&" marks the accelerator and is not shown; "&&" shows one "&".
+    QString shown = text();
+    shown.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QChar(0xE000), QLatin1Char('&'));
+    return shown.isEmpty() ? QStringList() : shown.split(QLatin1Char('\n'));
+}
+
+double Command::lineRoom(const QFont&) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
 }
 
 void Command::keyPressEvent(QKeyEvent* event)
@@ -317,6 +393,24 @@ Option::Option(Form* form, QWidget* parent, const ControlSpec& row)
     applyColours();
 }
 
+void Option::setCaption(const QString& caption)
+{
+    setText(caption);
+    applyFont();
+}
+
+QStringList Option::singleLines() const
+{
+    return text().isEmpty() ? QStringList() : text().split(QLatin1Char('\n'));
+}
+
+double Option::lineRoom(const QFont& font) const
+{
+    // The circle grows with the font (see OptionStyle).
+    const int circle = std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth), font.pixelSize());
+    return QWidget::width() - circle - style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this) - 4;
+}
+
 void Option::setValue(bool value)
 {
     if (value) {
@@ -358,11 +452,19 @@ ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& row)
     } else {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!quiet_)
-            fireClick();
-    });
+    // Click comes from the pupil's click on an entry (every click, also on
+    // the entry already chosen) or a choice with the keys, never from the
+    // list taking the focus.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { fireClick(); });
     applyColours();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = listIndex();
+    QListWidget::keyPressEvent(event);
+    if (listIndex() != before && listIndex() >= 0)
+        fireClick();
 }
 
 bool ListBox::Before(const QString& a, const QString& b)
@@ -371,15 +473,21 @@ bool ListBox::Before(const QString& a, const QString& b)
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
+int ListBox::listIndex() const
+{
+    // The entry the focus rests on is not chosen until it is selected.
+    const QListWidgetItem* item = currentItem();
+    return item && item->isSelected() ? currentRow() : -1;
+}
+
 QString ListBox::caption() const
 {
-    const QListWidgetItem* item = currentItem();
-    return item ? item->text() : QString();
+    const int row = listIndex();
+    return row >= 0 ? item(row)->text() : QString();
 }
 
 void ListBox::addItem(const QString& item)
 {
-    quiet_ = true;
     int row = count();
     if (sorted_) {
         int low = 0;
@@ -394,14 +502,20 @@ void ListBox::addItem(const QString& item)
         row = low;
     }
     insertItem(row, item);
-    quiet_ = false;
+    if (columns_ > 0) {
+        // The widest entry decides the size of the text in the columns.
+        const QFontMetricsF metrics(scaledFont());
+        if (widest_.isEmpty() || metrics.horizontalAdvance(item) > metrics.horizontalAdvance(widest_)) {
+            widest_ = item;
+            applyFont();
+        }
+    }
 }
 
 void ListBox::clear()
 {
-    quiet_ = true;
     QListWidget::clear();
-    quiet_ = false;
+    widest_.clear();
 }
 
 QString ListBox::list(int i) const
@@ -412,12 +526,35 @@ QString ListBox::list(int i) const
 
 void ListBox::setListIndex(int i)
 {
+    const int before = listIndex();
     if (i < 0 || i >= count()) {
         setCurrentRow(-1);
         clearSelection();
-        return;
+    } else {
+        setCurrentRow(i);
     }
-    setCurrentRow(i);
+    // Choosing an entry by program is a choice like the pupil's.
+    if (listIndex() != before)
+        fireClick();
+}
+
+QStringList ListBox::singleLines() const
+{
+    if (columns_ <= 0 || widest_.isEmpty())
+        return {};
+    return {widest_};
+}
+
+double ListBox::lineRoom(const QFont&) const
+{
+    // An entry's text stands in its column with a little space each side.
+    return double(viewport()->width()) / columns_ - 8;
+}
+
+void ListBox::applyFont()
+{
+    setFont(fittedFont());
+    layoutColumns();
 }
 
 void ListBox::applyColours()
@@ -431,7 +568,7 @@ void ListBox::applyColours()
 void ListBox::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    layoutColumns();
+    applyFont();
 }
 
 void ListBox::layoutColumns()

@@ -124,6 +124,15 @@ protected:
     virtual void applyColours() {}
     virtual void applyFont();
     QFont scaledFont() const;
+    // The lines of the caption that must each stay on one line, or none when
+    // the caption may wrap in its control.
+    virtual QStringList singleLines() const { return {}; }
+    // The width in pixels one line of the caption has in the control when
+    // shown in this font.
+    virtual double lineRoom(const QFont& font) const;
+    // The designed font, made just small enough that every single line of
+    // the caption fits its control; a caption that fits keeps the design.
+    QFont fittedFont() const;
     double scale() const;
     QPointF origin() const;
 
@@ -161,6 +170,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void applyColours() override { update(); }
     void applyFont() override;
+    QStringList singleLines() const override;
+    double lineRoom(const QFont& font) const override;
+    // Pixels between the text and the sides of the label.
+    int margin() const;
 
 private:
     QString caption_;
@@ -175,11 +188,13 @@ public:
     Command(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString caption() const override { return text(); }
-    void setCaption(const QString& caption) override { setText(caption); }
+    void setCaption(const QString& caption) override;
     bool isDefaultButton() const { return default_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QStringList singleLines() const override;
+    double lineRoom(const QFont& font) const override;
 
 private:
     bool default_ = false;
@@ -192,7 +207,7 @@ public:
     Option(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
     QString caption() const override { return text(); }
-    void setCaption(const QString& caption) override { setText(caption); }
+    void setCaption(const QString& caption) override;
     bool value() const { return isChecked(); }
     // Setting true runs the Click handler, as a pupil's click does; setting
     // false clears the option without a handler.
@@ -202,6 +217,8 @@ protected:
     void applyColours() override;
     // The whole control takes the click, not only its circle and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    QStringList singleLines() const override;
+    double lineRoom(const QFont& font) const override;
 };
 
 class ListBox : public QListWidget, public Control {
@@ -217,7 +234,7 @@ public:
     int listCount() const { return count(); }
     QString list(int i) const;
     // -1 when nothing is selected. Changing it runs the Click handler.
-    int listIndex() const { return currentRow(); }
+    int listIndex() const;
     void setListIndex(int i);
     bool sorted() const { return sorted_; }
     // The sort order a person expects: case does not matter, then does.
@@ -225,13 +242,17 @@ public:
 
 protected:
     void applyColours() override;
+    void applyFont() override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QStringList singleLines() const override;
+    double lineRoom(const QFont& font) const override;
 
 private:
     void layoutColumns();
     bool sorted_ = false;
     int columns_ = 0;
-    bool quiet_ = false;
+    QString widest_;   // multi-column lists: the entry that needs the most room
 };
 
 // Text boxes: one line, or several with CR LF between them.

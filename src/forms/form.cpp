@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "core/cp1252.h"
+#include "forms/accessible.h"
 #include "forms/forms.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
            std::span<const MenuSpec> menu, ColourRole window)
     : name_(QString::fromUtf8(name)), role_(window)
 {
+    InstallAccessibility();
     setObjectName(name_);
     setWindowTitle(QString::fromUtf8(caption));
     setAutoFillBackground(true);
@@ -180,6 +182,8 @@ Control* Form::create(const ControlSpec& row)
 void Form::buildMenu(std::span<const MenuSpec> menu)
 {
     menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    styleMenuBar();
     std::vector<QMenu*> open;   // the menu at each level that items nest under
     for (size_t i = 0; i < menu.size(); ++i) {
         const MenuSpec& row = menu[i];
@@ -271,9 +275,19 @@ void Form::setBackColour(Colour colour)
     QPalette c = canvas_->palette();
     c.setColor(QPalette::Window, ToQColor(colour));
     canvas_->setPalette(c);
-    // The menu bar keeps the desktop's colours, readable on any window colour.
-    if (menuBar_)
-        menuBar_->setPalette(QApplication::palette(menuBar_));
+}
+
+void Form::styleMenuBar()
+{
+    // The menu bar is the desktop's, readable on any window colour and at
+    // any scale: its colours and font are set outright, so that nothing of
+    // the window's own reaches it.
+    QPalette colours = QApplication::palette("QMenuBar");
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    menuBar_->setPalette(colours);
+    QFont font = QApplication::font("QMenuBar");
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar_->setFont(font);
 }
 
 void Form::applyColourRoles()
@@ -289,7 +303,7 @@ void Form::sizeToScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen)
-        setGeometry(screen->availableGeometry());
+        setGeometry(screen->geometry());
     relayout();
 }
 

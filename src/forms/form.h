@@ -100,6 +100,7 @@ private:
     void bind(const char* name, Binder binder);
     Control* create(const ControlSpec& row);
     void buildMenu(std::span<const MenuSpec> menu);
+    void styleMenuBar();
     void relayout();
     // Returns true when the key was dealt with.
     bool handleKey(Control* control, QKeyEvent* event);

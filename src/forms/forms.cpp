@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QMap>
 #include <QPointer>
+#include <QSoundEffect>
 
 namespace forms {
 namespace {
@@ -93,7 +96,7 @@ Form* Show(QAnyStringView name)
     if (!form || !Find(name))   // the load handler may have unloaded it again
         return nullptr;
     if (!form->isVisible())
-        form->showMaximized();
+        form->showFullScreen();
     form->raise();
     form->activateWindow();
     BringToFront(form);
@@ -169,10 +172,26 @@ void End()
 
 bool Ended() { return registry().ended; }
 
+QUrl ToneSource() { return QUrl(QStringLiteral("qrc:/vonkraam/beep.wav")); }
+
 void Beep()
 {
     ++registry().beeps;
-    QApplication::beep();
+    // The desktop's own beep is silent on most systems, and the pupil learns
+    // "wrong" and "end of the list" from it: play our tone. It is loaded at
+    // the first beep, so that starting the program does not wait for the
+    // sound system. Without a screen or a sound device the beep is silent.
+    static QPointer<QSoundEffect> tone;
+    static bool looked = false;
+    if (!looked) {
+        looked = true;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") || QMediaDevices::audioOutputs().isEmpty())
+            return;
+        tone = new QSoundEffect(qApp);
+        tone->setSource(ToneSource());
+    }
+    if (tone)
+        tone->play();
 }
 
 int BeepCount() { return registry().beeps; }

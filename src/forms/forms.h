@@ -4,6 +4,7 @@
 #include "forms/form.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 namespace forms {
@@ -44,9 +45,11 @@ void EnsureAWindow();
 void End();
 bool Ended();
 
-// The one beep of the program.
+// The one beep of the program: a short tone of its own.
 void Beep();
 int BeepCount();
+// Where the tone is.
+QUrl ToneSource();
 
 // A message for the pupil that needs an answer before going on (a table
 // that cannot be written, say).

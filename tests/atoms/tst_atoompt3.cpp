@@ -168,7 +168,44 @@ private slots:
         QCOMPARE(wt::Back(form, "Label1"), forms::Rgb(255, 0, 0));
         QCOMPARE(wt::Caption(form, "Label4"), Score(1, 2));
         QCOMPARE(wt::Caption(form, "Text1(0)"), secondPrompt);
+        // The same wrong name once more is one more wrong answer.
+        wt::ClickItem(form, "List1(0)", wt::ItemRow(form, "List1(0)", Padded(kAtoms[other].name, 14)));
+        QCOMPARE(wt::Caption(form, "Label1"), QStringLiteral("fout"));
+        QCOMPARE(wt::Caption(form, "Label4"), Score(1, 3));
         QVERIFY(session.messages().isEmpty());
+    }
+
+    void goingIntoAListAnswersNothing()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        forms::Form* form = OpenExercise("atomen");
+        wt::Click(form, "Option1(0)");
+        const QString prompt = wt::Caption(form, "Text1(0)");
+        // The pupil tabs into the list of names: nothing is chosen yet.
+        wt::Widget(form, "List1(0)")->setFocus(Qt::TabFocusReason);
+        wt::Settle();
+        QVERIFY(!wt::Visible(form, "Label1"));
+        QCOMPARE(wt::Caption(form, "Label4"), Score(0, 1));
+        QCOMPARE(wt::Caption(form, "Text1(0)"), prompt);
+        // Choosing with the keys is an answer.
+        wt::Key(form, Qt::Key_Down);
+        QVERIFY(wt::Visible(form, "Label1"));
+        QCOMPARE(wt::Caption(form, "Label4").right(2), QStringLiteral(" 1"));
+    }
+
+    void everyAbbreviationStandsWholeInItsColumn()
+    {
+        wt::Session session;
+        forms::Form* form = OpenExercise("klasseninfo");
+        wt::Click(form, "Option1(1)");
+        auto* list = qobject_cast<QListWidget*>(wt::Widget(form, "List1(1)"));
+        QVERIFY(list && list->isVisible() && list->count() > 0);
+        const QFontMetricsF metrics(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(metrics.horizontalAdvance(list->item(i)->text()) <= list->gridSize().width(),
+                     qPrintable(list->item(i)->text()));
+        QVERIFY(wt::ItemRow(form, "List1(1)", QStringLiteral("MOH")) >= 0);
     }
 
     void scoreRunsOnAcrossDirectionsAndStartsAgainOnReopening()

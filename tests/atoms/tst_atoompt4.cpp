@@ -266,6 +266,30 @@ private slots:
         QVERIFY(form && wt::Visible(form, "Command1") && !wt::Visible(form, "Text1"));
     }
 
+    void anEmptyTableSaysSoInsteadOfAnotherTablesStatement()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteStatements(QStringLiteral("klasjn"), TrueStatements(2));
+        forms::Form* classes = OpenAndStart("klasseninfo");
+        QVERIFY(classes);
+        QCOMPARE(wt::Caption(classes, "Text1"), QStringLiteral("Uitspraak 1"));
+        wt::Click(classes, "Command4");
+        // The atoms' table has no usable statement; the classes' stay in
+        // the shared columns.
+        WriteStatements(QStringLiteral("atoomjn"), {{"", "", "los", ""}});
+        forms::Form* form = OpenAndStart();
+        QVERIFY(form);
+        QCOMPARE(QuestionCount, std::int16_t(0));
+        QCOMPARE(wt::Caption(form, "Text1"),
+                 QStringLiteral("Er zijn geen vragen om te oefenen: de tabel atoomjn ontbreekt of is leeg."));
+        QVERIFY(!wt::Visible(form, "Option1(0)"));
+        QVERIFY(!wt::Visible(form, "Option1(1)"));
+        QVERIFY(!wt::Visible(form, "Command2"));
+        QVERIFY(wt::Visible(form, "Command1"));
+        wt::Click(form, "Command4");
+        QVERIFY(wt::Window("blz1")->isVisible());
+    }
+
     void shippedTablesGiveARepliedStatementForBothTopics_data()
     {
         QTest::addColumn<QByteArray>("topicItem");

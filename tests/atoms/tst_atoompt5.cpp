@@ -238,27 +238,42 @@ private slots:
 
     // A table whose rows are all unusable: the start shows what entry 1 of
     // the columns holds, and the next question is number 0, with a beep.
+    void aTableWithoutUsableRows_data()
+    {
+        QTest::addColumn<bool>("anotherTableFirst");
+        QTest::newRow("first table of the run") << false;
+        QTest::newRow("after the classes' questions") << true;
+    }
+
     void aTableWithoutUsableRows()
     {
+        QFETCH(bool, anotherTableFirst);
         wt::Session session(wt::Session::NoTables);
+        if (anotherTableFirst) {
+            // The question columns are shared: the classes' questions stay
+            // in them when the atoms' table turns out empty.
+            WriteQuestions(QStringLiteral("klasmak"), Questions(3));
+            forms::Form* classes = OpenAndStart("klasseninfo");
+            QVERIFY(classes);
+            QCOMPARE(QuestionCount, std::int16_t(3));
+            wt::Click(classes, "Command4");
+        }
         // Neither question nor answer: not usable, though a choice is filled.
         WriteQuestions(QStringLiteral("atoommak"), {Question{"", {"los", "", "", ""}, "", "", ""}});
         forms::Form* form = OpenAndStart();
         QVERIFY(form);
         QCOMPARE(QuestionCount, std::int16_t(0));
-        QCOMPARE(wt::Caption(form, "Text1"), QString());
-        QCOMPARE(wt::Caption(form, "Option1(0)"), QStringLiteral("los"));
-        QVERIFY(wt::Visible(form, "Command2"));
-        const int before = wt::Beeps();
-        wt::Click(form, "Command2");
-        QCOMPARE(int(QuestionIndex), 0);
-        QCOMPARE(wt::Beeps() - before, 1);
-        QCOMPARE(wt::Caption(form, "Text1"), QString());
+        // Nothing to practise, said as such; no question of another table.
+        QCOMPARE(wt::Caption(form, "Text1"),
+                 QStringLiteral("Er zijn geen vragen om te oefenen: de tabel atoommak ontbreekt of is leeg."));
+        QVERIFY(wt::Visible(form, "Text1"));
         for (int i = 0; i <= 3; ++i)
-            QCOMPARE(wt::Caption(form, OptionName(i)), QString());
-        // The window stays usable.
-        wt::Click(form, OptionName(0));
-        QVERIFY(wt::Visible(form, "Text3"));
+            QVERIFY(!wt::Visible(form, OptionName(i)));
+        QVERIFY(!wt::Visible(form, "Command2"));
+        QVERIFY(!wt::Visible(form, "Command3"));
+        // The window stays usable: it can start again and it can be left.
+        QVERIFY(wt::Visible(form, "Command1"));
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command4"));
         wt::Click(form, "Command4");
         QVERIFY(!wt::Window("atoompt5"));
         QVERIFY(wt::Window("blz1")->isVisible());

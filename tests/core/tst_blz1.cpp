@@ -2,9 +2,15 @@
 // drill buttons, the standard colours and the end.
 #include "support/windowtest.h"
 
+#include "core/tablefile.h"
+
 #include <QMenuBar>
 
 using namespace ATOOMCST;
+
+namespace {
+const QList<int> kColourWidths = {10, 10, 10, 10, 10, 10, 10, 10, 20, 10};
+}
 
 class Blz1Test : public QObject {
     Q_OBJECT
@@ -122,7 +128,8 @@ private slots:
         QVERIFY(fresh && fresh != menu && fresh->isVisible());
         QVERIFY(!wt::Visible(fresh, "Command1(0)"));
         QVERIFY(!wt::Visible(fresh, "Label1"));
-        QCOMPARE(CurrentTopic, topic);
+        // The fresh menu is the start-up menu in every way.
+        QCOMPARE(CurrentTopic, int(TopicNone));
     }
 
     void menuBarAsDesigned()
@@ -154,6 +161,67 @@ private slots:
         menu->close();
         wt::Settle();
         QVERIFY(forms::Ended());
+    }
+
+    // A colour table that would hide the text: the run uses the standard
+    // colours, the pupil hears about it once, and the table stays untouched
+    // until the pupil saves colours.
+    void unreadableColoursGiveWayToTheStandardOnes_data()
+    {
+        QTest::addColumn<QList<QList<QByteArray>>>("rows");
+        QTest::addColumn<bool>("tableThere");
+        const QList<QByteArray> good = {" 16777215", " 0", " 12648447", " 8388608", " 6307840", " 0", " 6307840",
+                                        " 16777215"};
+        QList<QByteArray> sameText = good;
+        sameText[1] = sameText[0];
+        QTest::newRow("missing") << QList<QList<QByteArray>>{} << false;
+        QTest::newRow("empty") << QList<QList<QByteArray>>{} << true;
+        QTest::newRow("text on its own colour") << QList<QList<QByteArray>>{sameText} << true;
+    }
+
+    void unreadableColoursGiveWayToTheStandardOnes()
+    {
+        QFETCH(QList<QList<QByteArray>>, rows);
+        QFETCH(bool, tableThere);
+        wt::Session session;
+        // The standard colours of the session's own kleursta.che.
+        fixture::Table("kleurstd", kColourWidths, {{" 1", " 2", " 3", " 4", " 5", " 0", " 7", " 8", "standaard", ""}});
+        QFile::remove(tablefile::ResolvePath(QStringLiteral("kleursta.che")));
+        QVERIFY(QFile::rename(QStringLiteral("kleurstd.CHE"), QStringLiteral("kleursta.che")));
+        QFile::remove(QStringLiteral("KLEURBES.CHE"));
+        if (tableThere)
+            fixture::Table("KLEURBES", kColourWidths, rows);
+        forms::Form* menu = wt::Show("blz1");
+        QCOMPARE(session.messages().size(), 1);
+        QVERIFY(session.messages()[0].contains(QStringLiteral("standaardkleuren")));
+        QCOMPARE(TextBackColour, 1);
+        QCOMPARE(TextForeColour, 2);
+        QCOMPARE(LabelBackColour, 3);
+        QCOMPARE(OptionForeColour, 8);
+        // The menu comes back afresh: once is enough.
+        wt::Choose(menu, "standaardkleuren");
+        wt::Show("blz1");
+        QCOMPARE(session.messages().size(), 1);
+        // "Standaardkleuren" saved them, as the message says it would.
+        QCOMPARE(fixture::Read("KLEURBES.CHE"), fixture::Read("kleursta.che"));
+    }
+
+    void unreadableColoursAreNotWrittenBack()
+    {
+        wt::Session session;
+        fixture::Table("KLEURBES", kColourWidths, {{" 5", " 5", " 5", " 5", " 5", " 0", " 5", " 5"}});
+        const QByteArray before = fixture::Read("KLEURBES.CHE");
+        forms::Form* menu = wt::Show("blz1");
+        QCOMPARE(session.messages().size(), 1);
+        QVERIFY(ColourSchemeReadable());
+        // Drills come and go under the standard colours; the table is as it was.
+        wt::Choose(menu, "atomen");
+        wt::Click(menu, "Command1(0)");
+        QCOMPARE(wt::Back(wt::Window("atoompt1"), "Label2"), LabelBackColour);
+        QVERIFY(LabelBackColour != LabelForeColour);
+        wt::Click(wt::Window("atoompt1"), "Command1");
+        QCOMPARE(fixture::Read("KLEURBES.CHE"), before);
+        QCOMPARE(session.messages().size(), 1);
     }
 
     void eindeEndsTheProgram()

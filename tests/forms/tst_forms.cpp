@@ -3,7 +3,9 @@
 // causes, keys, and windows that come and go by name.
 #include "support/windowtest.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QScreen>
 
 using namespace forms;
 
@@ -25,6 +27,10 @@ const ControlSpec kControls[] = {
     {Kind::Line,    "Line1",    -1, "",        240, 3800, 4440, 3800, AsDesigned, {},       Dotted,   {.lineWidth = 2, .colour = Rgb(255, 0, 0)}},
     {Kind::Shape,   "Shape1",   -1, "",       4600,  240, 1000, 1000, AsDesigned, {},       Rounded,  {.lineWidth = 3, .colour = Rgb(0, 0, 255)}},
     {Kind::Timer,   "Timer1",   -1, "",          0,    0,    0,    0, AsDesigned, {},       Disabled, {.interval = 20}},
+    // One line of text, a tall label that wraps, a narrow list of columns.
+    {Kind::Label,   "Label3",   -1, "Atoomnummer", 6000, 1600, 1215,  255},
+    {Kind::Label,   "Label4",   -1, "",            6000, 2000, 1215, 1500},
+    {Kind::List,    "List2",    -1, "",            6000, 3600, 2000,  900, AsDesigned, {},       Sorted,   {.columns = 8}},
 };
 
 const MenuSpec kMenu[] = {
@@ -42,6 +48,7 @@ public:
         OnClick("Command2", &Proef::Command2_Click);
         OnClick("Option1", &Proef::Option1_Click);
         OnClick("List1", &Proef::List1_Click);
+        OnClick("List2", &Proef::List2_Click);
         OnKeyPress("Text1", &Proef::Text1_KeyPress);
         OnKeyDown("Text1", &Proef::Text1_KeyDown);
         OnChange("HScroll1", &Proef::HScroll1_Change);
@@ -66,6 +73,7 @@ public:
     }
     void Option1_Click(int i) { events << QStringLiteral("Option1_Click %1").arg(i); }
     void List1_Click() { events << QStringLiteral("List1_Click ") + list("List1")->caption(); }
+    void List2_Click() { events << QStringLiteral("List2_Click ") + list("List2")->caption(); }
     void Text1_KeyPress(int, int& key)
     {
         events << QStringLiteral("Text1_KeyPress %1").arg(key);
@@ -301,6 +309,126 @@ private slots:
         events.clear();
         QTest::keyClick(form, Qt::Key_F1);
         QCOMPARE(events, QStringList{"helpindex_Click 15"});
+    }
+
+    void listsAnswerThePupilOnly()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        ListBox* list = form->list(u"List1");
+        for (const char* item : {"natrium", "kalium", "lithium"})
+            list->addItem(QString::fromUtf8(item));
+        events.clear();
+        // Tabbing into a list chooses nothing.
+        form->command(u"Command2")->setFocus();
+        list->QWidget::setFocus(Qt::TabFocusReason);
+        wt::Settle();
+        QVERIFY(events.isEmpty());
+        QCOMPARE(list->listIndex(), -1);
+        QCOMPARE(list->caption(), QString());
+        // Every click is a choice, also on the entry already chosen.
+        wt::ClickItem(form, "List1", 1);
+        wt::ClickItem(form, "List1", 1);
+        QCOMPARE(events, (QStringList{"List1_Click lithium", "List1_Click lithium"}));
+        // Choosing with the keys is a choice too.
+        wt::Key(form, Qt::Key_Down);
+        QCOMPARE(events.last(), QStringLiteral("List1_Click natrium"));
+        // So is choosing by program, when it changes the choice.
+        list->setListIndex(0);
+        QCOMPARE(events.last(), QStringLiteral("List1_Click kalium"));
+        const qsizetype seen = events.size();
+        list->setListIndex(0);
+        QCOMPARE(events.size(), seen);
+    }
+
+    void captionsOnOneLineShrinkToFit()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        const int designed = int(std::lround(8.25 * 20 * form->scale()));
+        Label* single = form->label(u"Label3");
+        const int room = single->QWidget::width() - 2 * std::max(1, int(std::lround(30 * form->scale())));
+        auto fits = [&](QWidget* w, const QString& text) {
+            return QFontMetricsF(w->font()).horizontalAdvance(text) <= room;
+        };
+        single->setCaption(QStringLiteral("Natrium"));
+        QCOMPARE(single->QWidget::font().pixelSize(), designed);   // fits as designed
+        single->setCaption(QStringLiteral("Naam van de verbindingsklasse"));
+        QVERIFY(single->QWidget::font().pixelSize() < designed);
+        QVERIFY(fits(single, single->caption()));
+        // Just small enough: a pixel more would not fit.
+        QFont larger = single->QWidget::font();
+        larger.setPixelSize(larger.pixelSize() + 1);
+        QVERIFY(QFontMetricsF(larger).horizontalAdvance(single->caption()) > room);
+        single->setCaption(QStringLiteral("Na"));
+        QCOMPARE(single->QWidget::font().pixelSize(), designed);
+        // A label with room for several lines wraps its text instead.
+        Label* tall = form->label(u"Label4");
+        tall->setCaption(QStringLiteral("Een lange uitleg die over verscheidene regels loopt, zoals bedoeld."));
+        QCOMPARE(tall->QWidget::font().pixelSize(), designed);
+        // A button's caption fits the button.
+        Command* button = form->command(u"Command2");
+        button->setCaption(QStringLiteral("Een veel te lang opschrift voor deze knop"));
+        QVERIFY(button->QWidget::font().pixelSize() < designed);
+        QVERIFY(QFontMetricsF(button->QWidget::font()).horizontalAdvance(button->caption()) < button->QWidget::width());
+    }
+
+    void listsOfColumnsShowTheirWidestEntryWhole()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        ListBox* list = form->list(u"List2");
+        const int designed = int(std::lround(8.25 * 20 * form->scale()));
+        for (const char* item : {"O", "H", "C"})
+            list->addItem(QString::fromUtf8(item));
+        QCOMPARE(list->QWidget::font().pixelSize(), designed);
+        for (const char* item : {"Mx(OH)y", "nMxOy", "HxRy"})
+            list->addItem(QString::fromUtf8(item));
+        QVERIFY(list->QWidget::font().pixelSize() < designed);
+        const QFontMetricsF metrics(list->QWidget::font());
+        for (int i = 0; i < list->listCount(); ++i)
+            QVERIFY2(metrics.horizontalAdvance(list->list(i)) <= list->gridSize().width(), qPrintable(list->list(i)));
+        list->clear();
+        list->addItem(QStringLiteral("O"));
+        QCOMPARE(list->QWidget::font().pixelSize(), designed);
+    }
+
+    void windowsFillTheWholeScreen()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        QVERIFY(form->isFullScreen());
+        QCOMPARE(form->geometry(), QGuiApplication::primaryScreen()->geometry());
+    }
+
+    void theBeepIsAShortToneOfOurOwn()
+    {
+        QFile tone(QStringLiteral(":") + ToneSource().path());
+        QVERIFY2(tone.open(QIODevice::ReadOnly), qPrintable(tone.fileName()));
+        const QByteArray wav = tone.readAll();
+        QVERIFY(wav.size() > 44);
+        auto u16 = [&](int at) { return int(quint8(wav[at])) | int(quint8(wav[at + 1])) << 8; };
+        auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u16(20), 1);    // PCM
+        QCOMPARE(u16(22), 1);    // mono
+        QCOMPARE(u16(34), 16);   // bits a sample
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        const quint32 rate = u32(24);
+        const quint32 bytes = u32(40);
+        QCOMPARE(qsizetype(44 + bytes), wav.size());
+        const double seconds = double(bytes) / 2 / rate;
+        QVERIFY(seconds >= 0.05 && seconds <= 0.5);
+        int loudest = 0;
+        for (int at = 44; at + 1 < wav.size(); at += 2)
+            loudest = std::max(loudest, std::abs(int(qint16(u16(at)))));
+        // Heard, but never clipped.
+        QVERIFY(loudest > 32767 / 10 && loudest < 32767 * 9 / 10);
     }
 
     void beepsAreCounted()

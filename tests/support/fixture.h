@@ -43,6 +43,13 @@ inline void Write(const QString& name, const QByteArray& bytes)
 
 // A table pair: widths and rows of column texts (Windows-1252 bytes), each
 // padded to its width.
+// The whole of a file, or nothing when it cannot be read.
+inline QByteArray Read(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline void Table(const QString& base, const QList<int>& widths, const QList<QList<QByteArray>>& rows)
 {
     QList<QByteArray> widthTexts;

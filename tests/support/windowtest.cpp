@@ -11,16 +11,21 @@ Session::Session(Tables tables)
     forms::ResetForTests();
     forms::SetMainForm("blz1");
     forms::SetMessageHook([this](const QString& text) { messages_ << text; });
-    if (tables == ShippedTables) {
-        const QString run = qEnvironmentVariable("VONKRAAM_RUN_DIR");
-        QDirIterator it(run, QDir::Files);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            QFile::copy(file, QDir(path()).filePath(QFileInfo(file).fileName()));
-        }
+    // The colour tables are the pupil's, not content: a test that writes its
+    // own content still runs under the shipped colours.
+    const QString run = qEnvironmentVariable("VONKRAAM_RUN_DIR");
+    QDirIterator it(run, QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString name = QFileInfo(file).fileName();
+        const bool colours = name.startsWith(QLatin1String("KLEURBES."), Qt::CaseInsensitive) ||
+                             name.compare(QLatin1String("kleursta.che"), Qt::CaseInsensitive) == 0;
+        if (tables == ShippedTables || colours)
+            QFile::copy(file, QDir(path()).filePath(name));
     }
     ATOOMCST::CurrentTopic = 0;
     ATOOMCST::ColourSchemeUnsaved = false;
+    ATOOMCST::ColourWarningGiven = false;
 }
 
 Session::~Session()

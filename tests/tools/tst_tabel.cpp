@@ -144,6 +144,39 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].startsWith(QStringLiteral("KLEURBES.CHE:0:1:")));
     }
+
+    // Colour tables that would leave the pupil's text unreadable or their
+    // choice unused, each with the place the checker names.
+    void checkReportsColourTablesThatHideText_data()
+    {
+        QTest::addColumn<QList<QList<QByteArray>>>("rows");
+        QTest::addColumn<QString>("place");
+        const QList<QByteArray> good = {" 16777215", " 0", " 12648447", " 8388608", " 6307840", " 0", " 6307840",
+                                        " 16777215"};
+        QList<QByteArray> labelsUnreadable = good;
+        labelsUnreadable[3] = labelsUnreadable[2];
+        QList<QByteArray> optionsUnreadable = good;
+        optionsUnreadable[7] = " 6307840";
+        QTest::newRow("no record") << QList<QList<QByteArray>>{} << "KLEURBES.CHE:0:0:";
+        QTest::newRow("a second record") << QList<QList<QByteArray>>{good, good} << "KLEURBES.CHE:2:0:";
+        QTest::newRow("label text on its own colour") << QList<QList<QByteArray>>{labelsUnreadable}
+                                                      << "KLEURBES.CHE:1:4:";
+        QTest::newRow("option text on its own colour") << QList<QList<QByteArray>>{optionsUnreadable}
+                                                       << "KLEURBES.CHE:1:8:";
+    }
+
+    void checkReportsColourTablesThatHideText()
+    {
+        QFETCH(QList<QList<QByteArray>>, rows);
+        QFETCH(QString, place);
+        fixture::Directory dir;
+        fixture::Table("KLEURBES", {10, 10, 10, 10, 10, 10, 10, 10}, rows);
+        const QStringList lines = CheckLines(dir.path());
+        QVERIFY2(!lines.isEmpty(), qPrintable(place));
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(place), qPrintable(lines.join('\n')));
+        QCOMPARE(Tool({"check", dir.path()}).status, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TabelTest)
