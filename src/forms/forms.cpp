@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QMap>
@@ -174,6 +175,41 @@ bool Ended() { return registry().ended; }
 
 QUrl ToneSource() { return QUrl(QStringLiteral("qrc:/vonkraam/beep.wav")); }
 
+namespace {
+
+// Qt's sound output on Linux talks to a PulseAudio server (PipeWire offers
+// one too). Without one there is no sound to make, and asking for devices
+// would only print complaints: look for the server's socket first.
+bool SoundServerThere()
+{
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+}
+
+// A sound system that answers but has no device still explains itself on
+// the console; the pupil has nothing to do about it.
+QtMessageHandler gPrevious = nullptr;
+void QuietAboutSound(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
+        return;
+    gPrevious(type, context, message);
+}
+
+bool SoundDeviceThere()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !SoundServerThere())
+        return false;
+    gPrevious = qInstallMessageHandler(QuietAboutSound);
+    const bool there = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(gPrevious);
+    return there;
+}
+
+}  // namespace
+
 void Beep()
 {
     ++registry().beeps;
@@ -185,7 +221,7 @@ void Beep()
     static bool looked = false;
     if (!looked) {
         looked = true;
-        if (QGuiApplication::platformName() == QLatin1String("offscreen") || QMediaDevices::audioOutputs().isEmpty())
+        if (!SoundDeviceThere())
             return;
         tone = new QSoundEffect(qApp);
         tone->setSource(ToneSource());
