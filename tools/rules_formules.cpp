@@ -534,6 +534,7 @@ void RowChecker::run()
     if (!knownPattern)
         problem(10, Msg("\"%1\" is geen klassepatroon: MxOy, nMxOy, HxRy, MxRy, Mx(OH)y, nMx of Mx.").arg(pattern));
 
+    // Every piece of the name can be typed, key by key.
     for (int c = 2; c <= 5; ++c) {
         const QString name = cell(c);
         for (const QChar ch : name) {
@@ -664,7 +665,6 @@ void RowChecker::checkNames(const Identity& first, const Identity& second, const
 bool RowChecker::checkOffered(int column, int index, bool beforeOxide)
 {
     const QString written = cell(column);
-    const QString expected = PrefixFor(index == 0 ? 1 : index, beforeOxide);
     if (!Offered(written, beforeOxide)) {
         QString message = Msg("\"%1\" staat niet in de lijst van voorvoegsels die de leerling kan aanklikken: "
                               "(mono), di, tri, tetra, penta, hexa, hepta, octo").arg(written);
@@ -673,7 +673,7 @@ bool RowChecker::checkOffered(int column, int index, bool beforeOxide)
         if (index == 1)
             message += Msg("; index 1 krijgt geen voorvoegsel");
         else if (index != 0)
-            message += Msg("; index %1 vraagt \"%2\"").arg(index).arg(expected);
+            message += Msg("; index %1 vraagt \"%2\"").arg(index).arg(PrefixFor(index, beforeOxide));
         problem(column, message + QLatin1Char('.'));
         return false;
     }
