@@ -130,9 +130,10 @@ void CheckChoiceTable(const tabel::Table& table, tabel::Report& report)
 // scores well without reading a question. Each strategy below is one a
 // pupil can hit on; none may score much more than blind guessing.
 //
-// "Much more" is 65 % of the questions for J/N and 40 % for four choices:
-// what a pupil guessing at random reaches about once in twenty tries on a
-// table of thirty questions. A short table cannot avoid every rhythm (two
+// "Much more" is more than 65 % of the questions for J/N and more than 40 %
+// for four choices: on a table of thirty questions a pupil guessing at
+// random gets there about once in twenty tries (J/N) or once in fifty
+// (four choices), so a strategy that does is no luck. A short table cannot avoid every rhythm (two
 // statements are always the same or opposite), so a strategy may always
 // score chance plus two questions. The first question has no previous
 // answer to follow; a strategy that follows the previous answer is counted
