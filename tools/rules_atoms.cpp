@@ -5,6 +5,7 @@
 #include "tabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -120,11 +121,159 @@ void CheckChoiceTable(const tabel::Table& table, tabel::Report& report)
     }
 }
 
+// ---------------------------------------------------------------- rhythm
+
+// The yes/no and multiple-choice windows ask their questions in table
+// order, and the reply to every answer tells the pupil the right one. An
+// order whose answers follow a simple rhythm is then a key to the table: a
+// pupil who notices that the answer is always the opposite of the last one
+// scores well without reading a question. Each strategy below is one a
+// pupil can hit on; none may score much more than blind guessing.
+//
+// "Much more" is more than 65 % of the questions for J/N and more than 40 %
+// for four choices: on a table of thirty questions a pupil guessing at
+// random gets there about once in twenty tries (J/N) or once in fifty
+// (four choices), so a strategy that does is no luck. A short table cannot avoid every rhythm (two
+// statements are always the same or opposite), so a strategy may always
+// score chance plus two questions. The first question has no previous
+// answer to follow; a strategy that follows the previous answer is counted
+// as right there, the best the pupil can be lucky.
+struct Strategy {
+    QString who;  // completes "wie ... heeft ... goed"
+    int right = 0;
+};
+
+int Allowed(int questions, double chance, double share)
+{
+    return std::max(int(std::floor(share * questions)), int(std::floor(chance * questions)) + 2);
+}
+
+void ReportRhythm(const tabel::Table& table, tabel::Report& report, int column, const QList<Strategy>& strategies,
+                  int questions, double chance, double share, const QString& noun, const QString& advice)
+{
+    const int allowed = Allowed(questions, chance, share);
+    for (const Strategy& strategy : strategies) {
+        if (strategy.right <= allowed)
+            continue;
+        report.problem(table.cheName, 0, column,
+                       Msg("wie %1, heeft %2 van de %3 %4 goed (%5 %) zonder ze te lezen; blind gokken geeft "
+                           "er ongeveer %6, en meer dan %7 mag het niet zijn: %8")
+                           .arg(strategy.who)
+                           .arg(strategy.right)
+                           .arg(questions)
+                           .arg(noun)
+                           .arg(std::lround(100.0 * strategy.right / questions))
+                           .arg(std::lround(chance * questions))
+                           .arg(allowed)
+                           .arg(advice));
+    }
+}
+
+// The answers in the order the window asks them: the rows before the
+// first unusable one, as many as the loader counts.
+QStringList AskedAnswers(const tabel::Table& table, int column)
+{
+    QStringList answers;
+    for (int r = 1; r <= std::min(RowsLoaded(table), table.usableRows); ++r)
+        answers << table.cell(r, column);
+    return answers;
+}
+
+void CheckYesNoRhythm(const tabel::Table& table, tabel::Report& report)
+{
+    if (!HasAllColumns(table))
+        return;
+    const QStringList answers = AskedAnswers(table, 2);
+    const int n = int(answers.size());
+    if (n == 0)
+        return;
+    const QString yes = QStringLiteral("J");
+    const QString no = QStringLiteral("N");
+    auto opposite = [&](const QString& answer) {
+        return answer == yes ? no : answer == no ? yes : QString();
+    };
+    auto valid = [&](const QString& answer) { return answer == yes || answer == no; };
+
+    QList<Strategy> strategies = {
+        {Msg("altijd \"Waar\" antwoordt")},
+        {Msg("altijd \"Niet waar\" antwoordt")},
+        {Msg("telkens hetzelfde antwoordt als bij de vorige uitspraak")},
+        {Msg("telkens het omgekeerde antwoordt van de vorige uitspraak")},
+        {Msg("om beurten \"Waar\" en \"Niet waar\" antwoordt, te beginnen met \"Waar\"")},
+        {Msg("om beurten \"Niet waar\" en \"Waar\" antwoordt, te beginnen met \"Niet waar\"")},
+    };
+    for (int i = 0; i < n; ++i) {
+        const QString& answer = answers[i];
+        strategies[0].right += answer == yes;
+        strategies[1].right += answer == no;
+        if (i == 0) {
+            strategies[2].right += valid(answer);
+            strategies[3].right += valid(answer);
+        } else {
+            strategies[2].right += valid(answer) && answer == answers[i - 1];
+            strategies[3].right += valid(answer) && answer == opposite(answers[i - 1]);
+        }
+        strategies[4].right += answer == (i % 2 == 0 ? yes : no);
+        strategies[5].right += answer == (i % 2 == 0 ? no : yes);
+    }
+    ReportRhythm(table, report, 2, strategies, n, 0.5, 0.65, Msg("uitspraken"),
+                 Msg("zet de uitspraken in een andere volgorde."));
+}
+
+void CheckChoiceRhythm(const tabel::Table& table, tabel::Report& report)
+{
+    if (!HasAllColumns(table))
+        return;
+    static const QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                        QStringLiteral("4")};
+    QList<int> answers;  // 1 to 4, or 0 for an answer no choice can match
+    for (const QString& answer : AskedAnswers(table, 6))
+        answers << int(numbers.indexOf(answer)) + 1;
+    const int n = int(answers.size());
+    if (n == 0)
+        return;
+
+    QList<Strategy> strategies;
+    for (int k = 1; k <= 4; ++k)
+        strategies.append({Msg("altijd keuze %1 aanduidt").arg(k)});
+    for (int k = 1; k <= 4; ++k) {
+        QStringList run;
+        for (int j = 0; j < 5; ++j)
+            run << QString::number((k - 1 + j) % 4 + 1);
+        strategies.append({Msg("de keuzes om beurten aanduidt (%1, ...)").arg(run.join(Msg(", ")))});
+    }
+    const int same = int(strategies.size());
+    strategies.append({Msg("telkens de keuze aanduidt die bij de vorige vraag juist was")});
+    strategies.append({Msg("telkens de keuze aanduidt na de keuze die bij de vorige vraag juist was (na 4 "
+                           "komt 1)")});
+    for (int i = 0; i < n; ++i) {
+        const int answer = answers[i];
+        if (answer == 0)
+            continue;
+        strategies[answer - 1].right += 1;
+        for (int k = 1; k <= 4; ++k)
+            strategies[3 + k].right += answer == (k - 1 + i) % 4 + 1;
+        if (i == 0) {
+            strategies[same].right += 1;
+            strategies[same + 1].right += 1;
+        } else {
+            strategies[same].right += answer == answers[i - 1];
+            strategies[same + 1].right += answer == answers[i - 1] % 4 + 1;
+        }
+    }
+    ReportRhythm(table, report, 6, strategies, n, 0.25, 0.40, Msg("vragen"),
+                 Msg("zet de vragen in een andere volgorde of wissel de keuzes van plaats."));
+}
+
 [[maybe_unused]] const bool topicRules =
     tabel::RegisterContentCheck({QStringLiteral("atoom"), QStringLiteral("klasinf")}, &CheckTopicTable);
 [[maybe_unused]] const bool yesNoRules =
     tabel::RegisterContentCheck({QStringLiteral("atoomjn"), QStringLiteral("klasjn")}, &CheckYesNoTable);
 [[maybe_unused]] const bool choiceRules =
     tabel::RegisterContentCheck({QStringLiteral("atoommak"), QStringLiteral("klasmak")}, &CheckChoiceTable);
+[[maybe_unused]] const bool yesNoRhythm =
+    tabel::RegisterContentCheck({QStringLiteral("atoomjn"), QStringLiteral("klasjn")}, &CheckYesNoRhythm);
+[[maybe_unused]] const bool choiceRhythm =
+    tabel::RegisterContentCheck({QStringLiteral("atoommak"), QStringLiteral("klasmak")}, &CheckChoiceRhythm);
 
 }  // namespace

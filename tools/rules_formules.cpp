@@ -7,6 +7,8 @@
 // formula itself and compares.
 #include "tabel.h"
 
+#include "core/numeric.h"
+
 #include <QSet>
 
 #include <array>
@@ -242,6 +244,124 @@ int IndexValue(const QString& text)
     return 0;
 }
 
+// ---------------------------------------------------------------- keys
+
+// The name-to-formula drill splits the formula into the keys the pupil
+// clicks, one after the other: every character of a group that is not a
+// small letter starts a key, a small letter joins the key before it (even
+// across the two groups), and an index column is one key as a whole when
+// its value is not 0. A key that the keyboard lacks, or more keys than the
+// drill keeps (eleven), is a formula the pupil can never finish.
+constexpr int kMaxTokens = 11;
+
+struct Token {
+    QString text;
+    int column = 0;      // where it starts
+    int lastColumn = 0;  // where its last character stands
+};
+
+struct Tokens {
+    QList<Token> keys;
+    QString orphan;  // a small letter with no key before it to join
+};
+
+Tokens SplitTokens(const std::array<QString, 4>& columns)
+{
+    Tokens tokens;
+    for (int i = 0; i < 4; ++i) {
+        const int column = 6 + i;
+        const QString& text = columns[size_t(i)];
+        if (column == 7 || column == 9) {
+            if (numeric::NumericValue(text) != 0)
+                tokens.keys.append({text, column, column});
+            continue;
+        }
+        for (const QChar c : text) {
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+                if (tokens.keys.isEmpty()) {
+                    if (tokens.orphan.isEmpty())
+                        tokens.orphan = c;
+                    continue;
+                }
+                tokens.keys.last().text += c;
+                tokens.keys.last().lastColumn = column;
+            } else {
+                tokens.keys.append({QString(c), column, column});
+            }
+        }
+    }
+    return tokens;
+}
+
+bool IsKey(const QString& token)
+{
+    static const QStringList signs = {Msg("1"), Msg("2"), Msg("3"), Msg("4"), Msg("5"), Msg("6"), Msg("7"),
+                                      Msg("8"), Msg("("), Msg(")")};
+    return KeyboardSymbols().contains(token) || signs.contains(token);
+}
+
+// Why the keyboard has no key for this token.
+QString NoKey(const Token& token)
+{
+    const QString& text = token.text;
+    if (token.column == 7 || token.column == 9)
+        return Msg("\"%1\" is geen index die op het toetsenbord staat: één cijfer van 2 tot 8, of leeg voor 1.")
+            .arg(text);
+    const QChar first = text[0];
+    if (first >= QLatin1Char('A') && first <= QLatin1Char('Z'))
+        return Msg("\"%1\" is geen symbool van een element van H tot Pu: het toetsenbord heeft er geen toets voor.")
+            .arg(text);
+    if (!first.isDigit() && first != QLatin1Char('(') && first != QLatin1Char(')'))
+        return Msg("het teken \"%1\" staat niet op het toetsenbord.").arg(first);
+    if (text.size() > 1)
+        return Msg("\"%1\": een kleine letter hoort direct achter de hoofdletter van een symbool; het "
+                   "toetsenbord heeft geen toets \"%1\".").arg(text);
+    return Msg("het cijfer %1 staat niet op het toetsenbord (alleen 1 tot 8).").arg(first);
+}
+
+// ---------------------------------------------------------------- names
+
+// What the pupil can pick as the prefix of a group in the formula-to-name
+// drill: "(mono)" or the prefix of an index 2 to 8. Before "oxide" the
+// drill drops the last letter of tetra .. octo and compares what is left,
+// so there only the shortened form can be picked.
+bool Offered(const QString& prefix, bool beforeOxide)
+{
+    if (prefix.isEmpty() || prefix == QLatin1String("(mono)"))
+        return true;
+    for (int index = 2; index <= 8; ++index) {
+        if (prefix == PrefixFor(index, beforeOxide))
+            return true;
+    }
+    return false;
+}
+
+// The typing drill takes the name key by key and lets through only the
+// character the name expects next, letters compared without regard to
+// case. A character that no key gives can never be typed, and the pupil
+// who started typing is stuck. A keyboard gives the blank, the printable
+// characters of ASCII and the letters with accents of Latin-1; the other
+// characters of Windows-1252 (typographic quotes and dashes, the hard
+// blank, the soft hyphen, signs such as € or µ) look like keys on one
+// keyboard and are missing on the next, or look like a key and are not
+// what it gives.
+bool Typeable(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u <= 0x7E)
+        return true;
+    return u >= 0xC0 && u <= 0xFF && u != 0xD7 && u != 0xF7;
+}
+
+// What an untypeable character is, for a teacher who cannot see it.
+QString Shown(QChar c)
+{
+    const QString code = Msg("U+%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+    if (c.isPrint() && !c.isSpace() && c.category() != QChar::Other_Format)
+        return Msg("\"%1\" (%2)").arg(c).arg(code);
+    return code;
+}
+
 // What a group of the formula stands for, as far as the tables know it.
 struct Identity {
     const Element* element = nullptr;   // a single atom
@@ -330,6 +450,8 @@ private:
     }
 
     bool checkCells();
+    QSet<int> checkTokens();
+    bool checkOffered(int column, int index, bool beforeOxide);
     void checkNames(const Identity& first, const Identity& second, const ParsedGroup& group8, int index1,
                     int index2);
     void checkPrefix(int column, int index, bool beforeOxide);
@@ -338,6 +460,7 @@ private:
     const tabel::Table& table_;
     tabel::Report& report_;
     int row_;
+    std::array<bool, 2> offered_ = {true, true};  // the prefixes of columns 2 and 4
 };
 
 // Columns 6 to 9 go one character per letter cell; the symbols of the
@@ -368,6 +491,29 @@ bool RowChecker::checkCells()
     return fits;
 }
 
+// Returns the columns that hold a character the keyboard has no key for.
+QSet<int> RowChecker::checkTokens()
+{
+    QSet<int> keyless;
+    const Tokens tokens = SplitTokens({cell(6), cell(7), cell(8), cell(9)});
+    if (!tokens.orphan.isEmpty()) {
+        problem(6, Msg("de formule begint met de kleine letter \"%1\": een symbool begint met een hoofdletter.")
+                       .arg(tokens.orphan));
+        keyless << 6;
+    }
+    for (const Token& token : tokens.keys) {
+        if (IsKey(token.text) || keyless.contains(token.lastColumn))
+            continue;
+        problem(token.lastColumn, NoKey(token));
+        keyless << token.column << token.lastColumn;
+    }
+    if (tokens.keys.size() > kMaxTokens)
+        problem(tokens.keys[kMaxTokens].column,
+                Msg("de formule valt uiteen in %1 toetsen (symbolen, cijfers en haakjes); het venster houdt er "
+                    "hoogstens %2 bij.").arg(tokens.keys.size()).arg(kMaxTokens));
+    return keyless;
+}
+
 void RowChecker::run()
 {
     const QString kind = cell(1);
@@ -388,35 +534,40 @@ void RowChecker::run()
     if (!knownPattern)
         problem(10, Msg("\"%1\" is geen klassepatroon: MxOy, nMxOy, HxRy, MxRy, Mx(OH)y, nMx of Mx.").arg(pattern));
 
-    // The typing drill lowers every key, so only small letters can be typed.
+    // Every piece of the name can be typed, key by key.
     for (int c = 2; c <= 5; ++c) {
         const QString name = cell(c);
         for (const QChar ch : name) {
-            if (ch < QLatin1Char('a') || ch > QLatin1Char('z')) {
-                problem(c, Msg("\"%1\": een naamdeel bestaat alleen uit kleine letters a tot z.").arg(name));
+            if (!Typeable(ch)) {
+                problem(c, Msg("\"%1\": het teken %2 geeft geen toets van het toetsenbord, zodat de leerling "
+                               "deze naam nooit helemaal kan intikken.").arg(name, Shown(ch)));
                 break;
             }
         }
     }
 
+    const QSet<int> keyless = checkTokens();
     const int index1 = IndexValue(cell(7));
     const int index2 = IndexValue(cell(9));
     for (int c : {7, 9}) {
-        if (IndexValue(cell(c)) == 0)
+        if (IndexValue(cell(c)) == 0 && !keyless.contains(c))
             problem(c, Msg("\"%1\" is geen index: één cijfer van 2 tot 8, of leeg voor 1.").arg(cell(c)));
     }
+
+    offered_ = {checkOffered(2, index1, false), checkOffered(4, index2, cell(5) == QLatin1String("oxide"))};
 
     const bool fits = checkCells();
     const ParsedGroup group6 = ParseGroup(cell(6));
     const ParsedGroup group8 = ParseGroup(cell(8));
     const bool hasSecond = !cell(8).isEmpty();
-    bool parsed = true;
+    bool parsed = keyless.isEmpty();
     if (cell(6).isEmpty()) {
         problem(6, Msg("de formule heeft geen eerste groep."));
         parsed = false;
     }
     for (const auto& [column, group] : {std::pair{6, &group6}, std::pair{8, &group8}}) {
-        if (!group->fault.isEmpty()) {
+        // A group without keys for all its parts has been reported as such.
+        if (!group->fault.isEmpty() && !keyless.contains(column)) {
             problem(column, group->fault);
             parsed = false;
         }
@@ -509,14 +660,32 @@ void RowChecker::checkNames(const Identity& first, const Identity& second, const
     checkPrefix(4, index2, name2 == QLatin1String("oxide"));
 }
 
+// The prefix in column 2 or 4 is one the pupil can pick. Returns false
+// when it is not.
+bool RowChecker::checkOffered(int column, int index, bool beforeOxide)
+{
+    const QString written = cell(column);
+    if (!Offered(written, beforeOxide)) {
+        QString message = Msg("\"%1\" staat niet in de lijst van voorvoegsels die de leerling kan aanklikken: "
+                              "(mono), di, tri, tetra, penta, hexa, hepta, octo").arg(written);
+        if (beforeOxide)
+            message += Msg(", voor \"oxide\" met tetr, pent, hex, hept en oct in plaats van tetra .. octo");
+        if (index == 1)
+            message += Msg("; index 1 krijgt geen voorvoegsel");
+        else if (index != 0)
+            message += Msg("; index %1 vraagt \"%2\"").arg(index).arg(PrefixFor(index, beforeOxide));
+        problem(column, message + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
 // The prefix in column 2 or 4 belongs to the index in column 7 or 9.
 void RowChecker::checkPrefix(int column, int index, bool beforeOxide)
 {
-    if (index == 0)
-        return;
     const QString written = cell(column);
     const QString expected = PrefixFor(index, beforeOxide);
-    if (written == expected)
+    if (index == 0 || written == expected || !offered_[column == 2 ? 0 : 1])
         return;
     const QString found = written.isEmpty() ? Msg("de kolom is leeg") : Msg("hier staat \"%1\"").arg(written);
     if (index == 1)

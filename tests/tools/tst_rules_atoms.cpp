@@ -170,6 +170,88 @@ private slots:
         QCOMPARE(places, where);
     }
 
+    // The yes/no and multiple-choice drills ask in table order: an order of
+    // answers that a simple strategy follows is reported once per strategy
+    // at the answer column, with what the strategy scores.
+    void rhythmIsReported_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("reported");
+
+        // Twenty statements: more than 13 right is too many.
+        QTest::newRow("no rhythm in J/N") << "atoomjn" << "JJNJNNJNNJJJNNJNJJNN" << QStringList();
+        QTest::newRow("mostly J") << "klasjn" << "JJJJNJJJJNJJJJNJJJJN"
+                                  << QStringList{"altijd \"Waar\" antwoordt, heeft 16 van de 20"};
+        QTest::newRow("mostly N") << "atoomjn" << "NNNJNNNNJNNNJNNNNJNN"
+                                  << QStringList{"altijd \"Niet waar\" antwoordt, heeft 16 van de 20"};
+        QTest::newRow("runs of three") << "klasjn" << "JJJNNNJJJNNNJJJNNNJJ"
+                                       << QStringList{"hetzelfde antwoordt als bij de vorige uitspraak, heeft 14 van"};
+        QTest::newRow("mostly opposite") << "atoomjn" << "JNJNNJNJJNJNJNNJNJNJ"
+                                         << QStringList{"het omgekeerde antwoordt van de vorige uitspraak, heeft 17"};
+        QTest::newRow("alternating from J") << "klasjn" << "JNJNNNJJJNJJJNNNJJNN"
+                                            << QStringList{"te beginnen met \"Waar\", heeft 14 van de 20"};
+        QTest::newRow("alternating from N") << "atoomjn" << "JJJJJJNJNJNJNJNNNJJN"
+                                            << QStringList{"te beginnen met \"Niet waar\", heeft 14 van de 20"};
+        QTest::newRow("strict alternation") << "klasjn" << "JNJNJNJNJNJNJNJNJNNJ"
+                                            << QStringList{"het omgekeerde antwoordt van de vorige uitspraak, heeft 19",
+                                                           "te beginnen met \"Waar\", heeft 18 van de 20"};
+        // A short table cannot avoid every rhythm; five statements can.
+        QTest::newRow("four alternating statements") << "atoomjn" << "JNJN" << QStringList();
+        QTest::newRow("five alternating statements")
+            << "atoomjn" << "JNJNJ"
+            << QStringList{"het omgekeerde antwoordt van de vorige uitspraak, heeft 5 van de 5",
+                           "te beginnen met \"Waar\", heeft 5 van de 5"};
+
+        // Twenty questions of four choices: more than 8 right is too many.
+        QTest::newRow("no rhythm in choices") << "klasmak" << "13244132241332411423" << QStringList();
+        QTest::newRow("mostly choice 3") << "atoommak" << "31343231342313243132"
+                                         << QStringList{"altijd keuze 3 aanduidt, heeft 9 van de 20"};
+        QTest::newRow("choices in turn from 3") << "klasmak" << "32143332341224333412"
+                                                << QStringList{"(3, 4, 1, 2, 3, ...), heeft 13 van de 20"};
+        QTest::newRow("same as the last right one")
+            << "atoommak" << "22244411133322114433"
+            << QStringList{"de keuze aanduidt die bij de vorige vraag juist was, heeft 13 van de 20"};
+        QTest::newRow("the one after the last right one")
+            << "klasmak" << "12342341341241232341"
+            << QStringList{"na de keuze die bij de vorige vraag juist was (na 4 komt 1), heeft 16 van de 20"};
+        QTest::newRow("one, two, three, four")
+            << "klasmak" << "12341234123412341234"
+            << QStringList{"(1, 2, 3, 4, 1, ...), heeft 20 van de 20",
+                           "na de keuze die bij de vorige vraag juist was (na 4 komt 1), heeft 20 van de 20"};
+        QTest::newRow("four questions in turn") << "atoommak" << "1234"
+                                                << QStringList{"(1, 2, 3, 4, 1, ...), heeft 4 van de 4",
+                                                               "(na 4 komt 1), heeft 4 van de 4"};
+    }
+
+    void rhythmIsReported()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, reported);
+
+        fixture::Directory dir;
+        const bool yesNo = table.endsWith(QLatin1String("jn"));
+        QList<QList<QByteArray>> rows;
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            const QByteArray answer = answers.mid(i, 1).toLatin1();
+            const QByteArray text = "Vraag " + QByteArray::number(i + 1) + '.';
+            if (yesNo)
+                rows.append({text, answer, "Juist!", "Fout."});
+            else
+                rows.append({text, "a", "b", "c", "d", answer, "Fout.", "Juist!"});
+        }
+        fixture::Table(table, yesNo ? QList<int>{60, 1, 40, 40} : QList<int>{60, 10, 10, 10, 10, 1, 40, 40}, rows);
+
+        const QStringList lines = CheckLines(dir.path());
+        const QString where = table + QStringLiteral(".CHE:0:%1: ").arg(yesNo ? 2 : 6);
+        QCOMPARE(lines.size(), reported.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(where), qPrintable(lines[i]));
+            QVERIFY2(lines[i].contains(reported[i]), qPrintable(lines[i] + QStringLiteral("\nlacks: ") + reported[i]));
+        }
+    }
+
     // The tables of these drills as the build ships them, apart from the
     // other tables of the run directory, so that a finding here is ours.
     void shippedTablesPass()

@@ -1,6 +1,7 @@
 // The content rules of the formula table: a row that breaks a rule is
 // reported at its own row and at the column the fault is in; rows of good
 // chemistry that a pupil can click and type pass without a word.
+#include "core/cp1252.h"
 #include "support/fixture.h"
 #include "tabel.h"
 
@@ -18,7 +19,7 @@ QList<QByteArray> Row(const QString& columns)
 {
     QList<QByteArray> row;
     for (const QString& column : columns.split(QLatin1Char('|')))
-        row << column.toLatin1();
+        row << cp1252::EncodeLossy(column);
     return row;
 }
 
@@ -54,8 +55,34 @@ private slots:
         // kind of substance
         QTest::newRow("no kind") << "X||natrium||chloride|Na||Cl||MxRy|B|x" << 1 << "soort stof";
         QTest::newRow("metal marked compound") << "S||ijzer|||Fe||||Mx||x" << 1 << "enkelvoudige stof";
-        // names the typing drill can take
-        QTest::newRow("capital in a name") << "S||Natrium||chloride|Na||Cl||MxRy|B|x" << 3 << "kleine letters";
+        // names the typing drill can take: a capital can be typed, but the
+        // element is not spelled that way
+        QTest::newRow("capital in a name") << "S||Natrium||chloride|Na||Cl||MxRy|B|x" << 3 << "heet natrium";
+        QTest::newRow("hard blank in a name") << QString::fromUtf8("S||natrium||chlo\u00a0ride|Na||Cl||MxRy|B|x")
+                                              << 5 << "U+00A0";
+        QTest::newRow("soft hyphen in a name") << QString::fromUtf8("S||na\u00adtrium||chloride|Na||Cl||MxRy|B|x")
+                                               << 3 << "U+00AD";
+        QTest::newRow("typographic apostrophe") << QString::fromUtf8("S||natrium||chlori\u2019de|Na||Cl||MxRy|B|x")
+                                                << 5 << "intikken";
+        QTest::newRow("euro sign") << QString::fromUtf8("S|di|\u20ac||sulfaat|H|2|SO4||HxRy|T|x") << 3
+                                   << "intikken";
+        QTest::newRow("control character") << QString::fromUtf8("S||natrium||chlor\u0001de|Na||Cl||MxRy|B|x")
+                                           << 5 << "U+0001";
+        // prefixes the lists offer
+        QTest::newRow("mono not in the list") << "S|mono|natrium||chloride|Na||Cl||MxRy|B|x" << 2 << "lijst";
+        QTest::newRow("mon before oxide") << "S||koolstof|mon|oxide|C||O||nMxOy||x" << 4 << "lijst";
+        QTest::newRow("penta not offered before oxide") << "S|di|stikstof|penta|oxide|N|2|O|5|nMxOy||x" << 4
+                                                        << "tetr, pent";
+        QTest::newRow("shortened before chloride") << "S||tin|tetr|chloride|Sn||Cl|4|MxRy|B|x" << 4 << "lijst";
+        QTest::newRow("first prefix shortened") << "S|pent|fosfor||x|P|5|Cl||HxRy|B|x" << 2 << "lijst";
+        // keys of the keyboard
+        QTest::newRow("small letter first") << "S||natrium||chloride|na||Cl||MxRy|B|x" << 6 << "kleine letter";
+        QTest::newRow("small letter after a digit") << "S|di|waterstof||sulfaat|H|2|SO4a||HxRy|T|x" << 8
+                                                    << "\"4a\"";
+        QTest::newRow("two-digit index") << "S||koolstof|di|chloride|C||Cl|12|MxRy|B|x" << 9 << "geen index";
+        QTest::newRow("blank in a group") << "S||natrium||chloride|Na||C l||MxRy|B|x" << 8 << "teken \" \"";
+        QTest::newRow("twelve keys") << "S|tri|ammonium|di|fosfaat|(NH4)|3|(PO4)|2|MxRy|T|x" << 9
+                                     << "hoogstens 11";
         // prefixes and indices
         QTest::newRow("mono written") << "S|mono|natrium||chloride|Na||Cl||MxRy|B|x" << 2 << "geen voorvoegsel";
         QTest::newRow("prefix missing") << "S||calcium||chloride|Ca||Cl|2|MxRy|B|x" << 4 << "\"di\"";
@@ -112,6 +139,25 @@ private slots:
         QVERIFY2(found, qPrintable(where + words + QStringLiteral(" not in:\n") + lines.join('\n')));
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(QStringLiteral("FORMULES.CHE:2:")), qPrintable(line));
+    }
+
+    // The typing drill takes any character a key gives: a capital, a blank,
+    // a bracket, a digit, a sign, an accented letter. Those names are not
+    // reported as untypeable (the formula here is one no key builds, so no
+    // rule on the names themselves speaks).
+    void namesAKeyboardGivesAreTypeable()
+    {
+        const QStringList rows = {
+            QString::fromUtf8("S||Koper (II)||chloride 2+|Cu||Xx||MxRy|B|x"),
+            QString::fromUtf8("S||ijzer[3]||ë-ç_à~ÿ É!|Fe||Xx||MxRy|B|x"),
+        };
+        const QStringList lines = CheckLines(QStringList{kKitchenSalt} + rows);
+        QVERIFY(!lines.isEmpty());
+        for (const QString& line : lines) {
+            QVERIFY2(line.contains(QStringLiteral("\"Xx\"")), qPrintable(line));
+            for (int c = 2; c <= 5; ++c)
+                QVERIFY2(!line.contains(QStringLiteral(":%1: ").arg(c)), qPrintable(line));
+        }
     }
 
     void goodChemistryPassesSilently()
