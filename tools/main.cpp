@@ -3,17 +3,41 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
-int Usage(QTextStream& err)
+const char* const kUsage =
+    "Gebruik: vonkraam-tabel OPDRACHT [ARGUMENTEN]\n"
+    "\n"
+    "Het tabelgereedschap van Vonkraam.  De oefenstof staat in tabellen: per tabel een\n"
+    "bestand NAAM.STR (de kolombreedtes) en NAAM.CHE (de rijen).  Een leraar zet een tabel\n"
+    "om naar een TSV-bestand, past dat aan in een rekenblad en maakt er weer een tabel van.\n"
+    "\n"
+    "Opdrachten:\n"
+    "  export NAAM [BESTAND]    schrijft de tabel NAAM uit deze map als TSV-bestand dat een\n"
+    "                           rekenblad opent (standaard NAAM.tsv; met - naar het scherm);\n"
+    "                           een bestaand bestand wordt nooit overschreven\n"
+    "  build BESTAND.tsv [MAP]  maakt NAAM.STR en NAAM.CHE van een TSV-bestand (UTF-8, tabs\n"
+    "                           tussen de velden, de eerste regel geeft de kolombreedtes),\n"
+    "                           naast het bestand of in MAP\n"
+    "  check [MAP]              controleert de tabellen van een map (standaard deze map) en\n"
+    "                           toont elk probleem als BESTAND:rij:kolom: uitleg\n"
+    "  dump NAAM                toont de tabel NAAM uit deze map zoals het programma ze leest\n"
+    "  --help                   toont deze uitleg\n"
+    "\n"
+    "Afsluitcode: 0 in orde, 1 problemen in de tabellen of de bron gevonden,\n"
+    "2 verkeerd gebruik of een bestand dat niet gelezen of geschreven kan worden.\n"
+    "\n"
+    "Voorbeeld, in de map met de tabellen (na installatie ~/.local/share/vonkraam):\n"
+    "  vonkraam-tabel export FORMULES     (open FORMULES.tsv in het rekenblad en bewaar het)\n"
+    "  vonkraam-tabel build FORMULES.tsv\n"
+    "  vonkraam-tabel check\n";
+
+int Usage(QTextStream& err, const QString& problem)
 {
-    err << QString::fromUtf8(
-        "Gebruik:\n"
-        "  vonkraam-tabel dump NAAM          toont de tabel NAAM uit deze map zoals het programma ze leest\n"
-        "  vonkraam-tabel build BESTAND.tsv [MAP]\n"
-        "                                    maakt NAAM.STR en NAAM.CHE van een TSV-bestand (UTF-8)\n"
-        "  vonkraam-tabel check [MAP]        controleert de tabellen van een map (standaard: deze map)\n");
+    err << QStringLiteral("vonkraam-tabel: ") << problem << QLatin1Char('\n')
+        << QString::fromUtf8("Typ vonkraam-tabel --help voor de uitleg.\n");
     return 2;
 }
 
@@ -28,16 +52,31 @@ int main(int argc, char** argv)
     err.setEncoding(QStringConverter::Utf8);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
-        return Usage(err);
+        return Usage(err, QString::fromUtf8("geef een opdracht: export, build, check of dump."));
     const QString& command = args[0];
-    if (command == QLatin1String("dump") && args.size() == 2)
-        return tabel::Dump(args[1], out, err);
-    if (command == QLatin1String("build") && (args.size() == 2 || args.size() == 3))
-        return tabel::Build(args[1], args.value(2), err);
-    if (command == QLatin1String("check") && args.size() <= 2) {
-        tabel::Report report(out);
-        const int problems = tabel::Check(args.value(1, QDir::currentPath()), report);
-        return problems == 0 ? 0 : 1;
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        out << QString::fromUtf8(kUsage);
+        return 0;
     }
-    return Usage(err);
+    const qsizetype operands = args.size() - 1;
+    if (command == QLatin1String("dump") && operands == 1)
+        return tabel::Dump(args[1], out, err);
+    if (command == QLatin1String("export") && (operands == 1 || operands == 2))
+        return tabel::Export(args[1], args.value(2), out, err);
+    if (command == QLatin1String("build") && (operands == 1 || operands == 2))
+        return tabel::Build(args[1], args.value(2), err);
+    if (command == QLatin1String("check") && operands <= 1) {
+        const QString dir = args.value(1, QDir::currentPath());
+        if (!QFileInfo(dir).isDir()) {
+            err << dir << QString::fromUtf8(": de map bestaat niet.\n");
+            return 2;
+        }
+        tabel::Report report(out);
+        return tabel::Check(dir, report) == 0 ? 0 : 1;
+    }
+    for (const char* known : {"dump", "export", "build", "check"}) {
+        if (command == QLatin1String(known))
+            return Usage(err, QString::fromUtf8("verkeerd aantal argumenten bij ") + command + QLatin1Char('.'));
+    }
+    return Usage(err, QString::fromUtf8("onbekende opdracht \"") + command + QStringLiteral("\"."));
 }

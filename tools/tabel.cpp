@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
+#include <limits>
 
 namespace tabel {
 namespace {
@@ -93,7 +95,7 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
         }
     }
     if (missing)
-        return 1;
+        return 2;
 
     auto row = [&](int r, std::initializer_list<const QString*> columns) {
         out << r;
@@ -150,21 +152,116 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
 
 // ---------------------------------------------------------------- build
 
+namespace {
+
+// The rows of a TSV source as a spreadsheet program writes it: fields
+// separated by TABs, rows by line feeds (a carriage return before one is
+// dropped). A field that starts with a double quote and ends with one right
+// before a TAB or the end of its row is a quoted field: it may hold TABs and
+// line breaks, and "" in it stands for one quote. Any other field is taken as
+// it stands, quotes included.
+QList<QStringList> ParseTsv(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList fields;
+    const qsizetype n = text.size();
+    auto rowEndsAt = [&](qsizetype i) {
+        return i == n || text[i] == QLatin1Char('\n')
+               || (text[i] == QLatin1Char('\r') && (i + 1 == n || text[i + 1] == QLatin1Char('\n')));
+    };
+    qsizetype i = 0;
+    for (;;) {
+        QString field;
+        bool quoted = false;
+        if (i < n && text[i] == QLatin1Char('"')) {
+            QString value;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (text[j] == QLatin1Char('"')) {
+                    if (j + 1 < n && text[j + 1] == QLatin1Char('"')) {
+                        value += QLatin1Char('"');
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                value += text[j++];
+            }
+            if (j < n && (rowEndsAt(j + 1) || text[j + 1] == QLatin1Char('\t'))) {
+                field = value;
+                i = j + 1;
+                quoted = true;
+            }
+        }
+        if (!quoted) {
+            const qsizetype begin = i;
+            while (i < n && text[i] != QLatin1Char('\t') && !rowEndsAt(i))
+                ++i;
+            field = text.mid(begin, i - begin);
+        }
+        fields << field;
+        if (i < n && text[i] == QLatin1Char('\t')) {
+            ++i;
+            continue;
+        }
+        rows << fields;
+        fields.clear();
+        if (i < n && text[i] == QLatin1Char('\r'))
+            ++i;
+        if (i >= n)
+            break;
+        ++i;  // the line feed
+        if (i == n)
+            break;
+    }
+    // Blank lines at the end are no rows.
+    while (!rows.isEmpty() && rows.last().size() == 1 && rows.last().first().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
+// The text of a source file: UTF-8, or UTF-16 when a byte order mark says
+// so, as spreadsheet programs save "Unicode text". A byte order mark is
+// dropped. False when the bytes are not what they claim to be.
+bool DecodeSource(const QByteArray& bytes, QString* text)
+{
+    const auto bom = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(bom.value_or(QStringConverter::Utf8));
+    *text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The name to write a table file under: a file of the same name in any case
+// is the one the program reads, so a rebuild replaces it instead of leaving
+// it beside a new one; a new file of a known table takes the table's name.
+QString TargetPath(const QDir& dir, const QString& base, const QString& suffix)
+{
+    const QString exact = dir.filePath(base + suffix);
+    const QString existing = tablefile::ResolvePath(exact);
+    if (QFileInfo::exists(existing))
+        return existing;
+    if (const TableKind* kind = KindOf(base))
+        return dir.filePath(kind->name + suffix);
+    return exact;
+}
+
+}  // namespace
+
 int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
 {
     QFile source(tsvPath);
     if (!source.open(QIODevice::ReadOnly)) {
         err << tsvPath << Msg(": het bestand kan niet gelezen worden.\n");
+        return 2;
+    }
+    QString text;
+    if (!DecodeSource(source.readAll(), &text)) {
+        err << tsvPath
+            << Msg(":0:0: het bestand is geen UTF-8-tekst; bewaar het in het rekenblad als tekst (CSV) "
+                   "met tekenset Unicode (UTF-8) en tabs tussen de velden.\n");
         return 1;
     }
-    const QString text = QString::fromUtf8(source.readAll());
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QList<QStringList> lines = ParseTsv(text);
 
     int problems = 0;
     auto problem = [&](int row, int column, const QString& message) {
@@ -177,7 +274,7 @@ int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
     }
 
     QList<int> widths;
-    const QStringList widthTexts = lines.first().split(QLatin1Char('\t'));
+    const QStringList& widthTexts = lines.first();
     qint64 total = 0;
     for (int c = 0; c < widthTexts.size(); ++c) {
         bool ok = false;
@@ -200,7 +297,7 @@ int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
     const qint64 recordLength = total + 2;
     QByteArray rows;
     for (int r = 1; r < lines.size(); ++r) {
-        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        const QStringList& fields = lines[r];
         if (fields.size() > widths.size()) {
             problem(r, widths.size() + 1, Msg("meer velden dan kolommen."));
             continue;
@@ -245,17 +342,109 @@ int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
 
     const QFileInfo info(tsvPath);
     const QDir dir(outDir.isEmpty() ? info.path() : outDir);
-    const QString base = dir.filePath(info.completeBaseName());
-    QSaveFile str(base + QStringLiteral(".STR"));
-    QSaveFile che(base + QStringLiteral(".CHE"));
+    const QString base = info.completeBaseName();
+    QSaveFile str(TargetPath(dir, base, QStringLiteral(".STR")));
+    QSaveFile che(TargetPath(dir, base, QStringLiteral(".CHE")));
     if (!str.open(QIODevice::WriteOnly) || !che.open(QIODevice::WriteOnly) || str.write(layout) != layout.size()
-        || che.write(rows) != rows.size()) {
-        err << base << Msg(": de tabel kan niet geschreven worden.\n");
+        || che.write(rows) != rows.size() || !str.commit() || !che.commit()) {
+        err << dir.filePath(base) << Msg(": de tabel kan niet geschreven worden.\n");
+        return 2;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- export
+
+namespace {
+
+// A field as a spreadsheet program reads it back unchanged: quoted when it
+// holds a TAB or a line break, or starts with a quote.
+QString TsvField(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('"')) && !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+int Export(const QString& name, const QString& target, QTextStream& out, QTextStream& err)
+{
+    QString base = name;
+    for (const char* suffix : {".STR", ".CHE", ".tsv"}) {
+        if (base.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            base.chop(4);
+    }
+    const QString che = tablefile::ResolvePath(base + QStringLiteral(".CHE"));
+    if (base.isEmpty() || base.contains(QLatin1Char('/')) || !QFileInfo::exists(che)) {
+        err << base + QStringLiteral(".CHE") << Msg(": het bestand ontbreekt in deze map.\n");
+        return 2;
+    }
+    // The name as it stands in the directory: building the export writes
+    // over these very files.
+    base = QFileInfo(che).completeBaseName();
+    QString layoutBase = base;
+    if (!Exists(base + QStringLiteral(".STR"))) {
+        // The standard colours have no layout of their own: they are read
+        // with the colour table's.
+        if (base.compare(QLatin1String("kleursta"), Qt::CaseInsensitive) == 0
+            && Exists(QStringLiteral("KLEURBES.STR"))) {
+            layoutBase = QStringLiteral("KLEURBES");
+        } else {
+            err << base + QStringLiteral(".STR") << Msg(": het bestand ontbreekt in deze map.\n");
+            return 2;
+        }
+    }
+
+    const tablefile::Layout layout = tablefile::ReadLayout(layoutBase, tablefile::kWidthPositions);
+    bool contiguous = layout.usable;
+    for (int p = layout.columns; p < tablefile::kWidthPositions; ++p)
+        contiguous = contiguous && layout.widths[p] == 0;
+    if (!contiguous) {
+        err << layoutBase + QStringLiteral(".STR")
+            << Msg(": de kolombreedtes zijn onbruikbaar of sluiten niet aaneen; vonkraam-tabel check toont "
+                   "waar.\n");
         return 1;
     }
-    if (!str.commit() || !che.commit()) {
-        err << base << Msg(": de tabel kan niet geschreven worden.\n");
-        return 1;
+
+    QString text(QChar(0xFEFF));  // so that every spreadsheet program reads UTF-8
+    for (int c = 0; c < layout.columns; ++c)
+        text += (c ? QStringLiteral("\t") : QString()) + QString::number(layout.widths[c]);
+    text += QLatin1Char('\n');
+    tablefile::ForEachRow(base, layout, std::numeric_limits<int>::max(), [&](int, const tablefile::Row& row) {
+        for (int c = 1; c <= layout.columns; ++c) {
+            // The build pads every field to its width again.
+            QString field = tablefile::Untrimmed(row.column(c));
+            qsizetype end = field.size();
+            while (end > 0 && field[end - 1] == QLatin1Char(' '))
+                --end;
+            field.truncate(end);
+            text += (c > 1 ? QStringLiteral("\t") : QString()) + TsvField(field);
+        }
+        text += QLatin1Char('\n');
+        return false;
+    });
+
+    if (target == QLatin1String("-")) {
+        out << text;
+        out.flush();
+        return 0;
+    }
+    const QString path = target.isEmpty() ? base + QStringLiteral(".tsv") : target;
+    if (QFileInfo::exists(path)) {
+        err << path
+            << Msg(": dit bestand bestaat al en wordt niet overschreven; geef een andere bestandsnaam of "
+                   "verwijder het eerst.\n");
+        return 2;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << path << Msg(": het bestand kan niet geschreven worden.\n");
+        return 2;
     }
     return 0;
 }

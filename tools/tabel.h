@@ -27,12 +27,24 @@ const QList<TableKind>& Kinds();
 
 // Prints the usable-row count, then one line per usable row: its number and
 // its stored columns, separated by TABs. Reads the current directory.
-// Returns the exit status (0 fine, 1 missing table, 2 unknown name).
+// Returns the exit status: 0 fine, 2 unknown name or missing file.
 int Dump(const QString& name, QTextStream& out, QTextStream& err);
 
-// Builds NAME.STR and NAME.CHE from FILE.tsv (next to it, or in outDir).
-// Nothing is written when a problem is found. Returns the exit status.
+// Builds NAME.STR and NAME.CHE from FILE.tsv (next to it, or in outDir),
+// over the files of that name in any case when they exist. The source is
+// what Export writes or a spreadsheet program saves: UTF-8 or UTF-16 with a
+// byte order mark, quoted fields. Nothing is written when a problem is
+// found. Returns the exit status: 0 built, 1 problems in the source, 2 a
+// file that cannot be read or written.
 int Build(const QString& tsvPath, const QString& outDir, QTextStream& err);
+
+// Writes table NAME of the current directory as a TSV source that a
+// spreadsheet program opens and Build turns back into the same bytes: to
+// 'target', to NAME.tsv when it is empty, to 'out' when it is "-". An
+// existing file is never overwritten. Returns the exit status: 0 written,
+// 1 a layout that no source can give, 2 a missing table or a file that
+// cannot be written.
+int Export(const QString& name, const QString& target, QTextStream& out, QTextStream& err);
 
 // One table as the checker sees it: every record of its row file, cut into
 // its columns with their blanks.

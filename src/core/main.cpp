@@ -7,6 +7,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vonkraam"));
+    // So that the desktop shows the icon and name of the installed desktop
+    // entry for the program's windows.
+    app.setDesktopFileName(QStringLiteral("nl.vonkraam.Vonkraam"));
     // The program ends through its menu or its main window's close box; a
     // window that hides itself on the way to another must not end it.
     app.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,87 @@
+// cpack -G DEB makes a Debian package that holds what an installation holds,
+// takes its dependencies from the binaries, needs no maintainer scripts,
+// passes lintian without an error, and whose unpacked table tool passes its
+// unpacked tables.
+#include "installed.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using installed::Command;
+
+class PackageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch_;
+    QString deb_;
+    QString root_;
+
+    QString field(const QString& name) const
+    {
+        return Command(QStringLiteral("dpkg-deb"), {"--field", deb_, name}).out.trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString out = scratch_.path() + QStringLiteral("/pakket");
+        const installed::Run cpack = Command(qEnvironmentVariable("VONKRAAM_CPACK"),
+                                             {"-G", "DEB", "-B", out, "--config",
+                                              qEnvironmentVariable("VONKRAAM_BUILD_DIR") + "/CPackConfig.cmake"},
+                                             qEnvironmentVariable("VONKRAAM_BUILD_DIR"));
+        QVERIFY2(cpack.status == 0, qPrintable(cpack.out + cpack.err));
+        const QStringList debs = QDir(out).entryList({QStringLiteral("vonkraam_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        deb_ = QDir(out).filePath(debs.first());
+        root_ = scratch_.path() + QStringLiteral("/uitgepakt");
+        const installed::Run unpack = Command(QStringLiteral("dpkg-deb"), {"-x", deb_, root_});
+        QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
+    }
+
+    void itHoldsTheInstalledFiles()
+    {
+        QStringList expected;
+        for (const QString& file : installed::Files())
+            expected << QStringLiteral("usr/") + file;
+        QCOMPARE(installed::Found(root_), expected);
+    }
+
+    void itsDependenciesComeFromTheBinaries()
+    {
+        QCOMPARE(field(QStringLiteral("Package")), QStringLiteral("vonkraam"));
+        const QString depends = field(QStringLiteral("Depends"));
+        // dpkg-shlibdeps states the versions; a hand-typed list would not.
+        for (const char* library : {"libc6 (>= ", "libqt6core6 (>= ", "libqt6widgets6 (>= ", "libstdc++6 (>= "})
+            QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
+        QVERIFY2(depends.contains(QStringLiteral("qt6-qpa-plugins")), qPrintable(depends));
+        QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("education"));
+    }
+
+    void itNeedsNoMaintainerScripts()
+    {
+        const QString control = scratch_.path() + QStringLiteral("/control");
+        QCOMPARE(Command(QStringLiteral("dpkg-deb"), {"--control", deb_, control}).status, 0);
+        QCOMPARE(QDir(control).entryList(QDir::Files, QDir::Name), (QStringList{"control", "md5sums"}));
+    }
+
+    void theUnpackedToolPassesTheUnpackedTables()
+    {
+        const installed::Run check = Command(root_ + QStringLiteral("/usr/bin/vonkraam-tabel"),
+                                             {"check", root_ + QStringLiteral("/usr/share/vonkraam")});
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+        QVERIFY(check.out.isEmpty());
+    }
+
+    void lintianFindsNoError()
+    {
+        const installed::Run lintian = Command(QStringLiteral("lintian"), {"--fail-on", "error", "--allow-root", deb_});
+        if (!lintian.out.isEmpty())
+            qInfo("%s", qPrintable(lintian.out));
+        QVERIFY2(lintian.status == 0, qPrintable(lintian.err));
+        QVERIFY2(!lintian.out.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)),
+                 qPrintable(lintian.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(PackageTest)
+#include "tst_package.moc"
