@@ -31,35 +31,25 @@ OxidationTexts& AtomOxidationField(int k)
 
 namespace {
 
-// Blanks removed at both ends, and nothing else.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
+using tablefile::Trimmed;
 
 // "Fe,+III" into "Fe" and "+III"; without a comma both stay empty.
-void SplitAtComma(const QString& column, QString& first, QString& second)
+void SplitAtComma(QByteArrayView column, QString& first, QString& second)
 {
-    const qsizetype comma = column.indexOf(QLatin1Char(','));
+    const qsizetype comma = column.indexOf(',');
     if (comma < 0)
         return;
-    first = TrimBlanks(column.left(comma));
-    second = TrimBlanks(column.mid(comma + 1));
+    first = Trimmed(column.first(comma));
+    second = Trimmed(column.sliced(comma + 1));
 }
 
 // A worked sum stays whole; its result is what follows the first "=".
-void SplitSum(const QString& column, QString& sum, QString& result)
+void SplitSum(QByteArrayView column, QString& sum, QString& result)
 {
-    sum = TrimBlanks(column);
-    const qsizetype equals = sum.indexOf(QLatin1Char('='));
+    sum = Trimmed(column);
+    const qsizetype equals = column.indexOf('=');
     if (equals >= 0)
-        result = TrimBlanks(sum.mid(equals + 1));
+        result = Trimmed(column.sliced(equals + 1));
 }
 
 }  // namespace
@@ -79,10 +69,8 @@ void LoadOxidationTable()
         for (OxidationTexts* field : fields)
             (*field)[r].clear();
         // A column the layout does not have reads as empty.
-        auto column = [&](int i) {
-            return i <= layout.columns ? tablefile::Untrimmed(row.column(i)) : QString();
-        };
-        OxidationFormula[r] = TrimBlanks(column(1));
+        auto column = [&](int i) { return row.column(i); };
+        OxidationFormula[r] = Trimmed(column(1));
         SplitAtComma(column(2), AtomSymbol1[r], AtomOxidation1[r]);
         SplitAtComma(column(3), AtomSymbol2[r], AtomOxidation2[r]);
         SplitAtComma(column(4), AtomSymbol3[r], AtomOxidation3[r]);
@@ -91,10 +79,10 @@ void LoadOxidationTable()
         SplitSum(column(7), ParticleSumText2[r], ParticleCharge2[r]);
         SplitAtComma(column(8), ParticleText1[r], ParticleIndex1[r]);
         SplitAtComma(column(9), ParticleText2[r], ParticleIndex2[r]);
-        TotalSum[r] = TrimBlanks(column(10));
-        LadderElement1[r] = TrimBlanks(column(11));
-        LadderElement2[r] = TrimBlanks(column(12));
-        FormulaCharge[r] = TrimBlanks(column(13));
+        TotalSum[r] = Trimmed(column(10));
+        LadderElement1[r] = Trimmed(column(11));
+        LadderElement2[r] = Trimmed(column(12));
+        FormulaCharge[r] = Trimmed(column(13));
         return !OxidationFormula[r].isEmpty();
     });
     RowCount = QuestionCount = std::int16_t(count);

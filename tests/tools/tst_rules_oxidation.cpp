@@ -1,6 +1,7 @@
 // The content rules of the oxidation table and the ladder table: a row that
 // breaks a rule is reported at its own row and at the column the fault is
 // in; rows of right chemistry that the windows can show pass without a word.
+#include "oxidation/oxrows.h"
 #include "support/fixture.h"
 #include "tabel.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 const QList<int> kWidths = {11, 9, 9, 9, 9, 32, 32, 9, 9, 24, 2, 2, 3};
-const QList<int> kLadderWidths = {2, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44};
 
 // A row written as its thirteen columns joined by '|':
 // formula|atom 1|atom 2|atom 3|atom 4|sum 1|sum 2|particle 1|particle 2|total|ladder 1|ladder 2|charge
@@ -23,26 +23,12 @@ QList<QByteArray> Row(const QString& columns)
     return row;
 }
 
-// A ladder row: the element, then rung=examples pairs ("+VI=H2SO4, SO3").
-QList<QByteArray> Ladder(const QString& element, const QStringList& rungs = {})
-{
-    static const QStringList kRungs = {"+VII", "+VI", "+V", "+IV", "+III", "+II", "+I", "0", "-I", "-II", "-III", "-IV"};
-    QList<QByteArray> row{element.toLatin1()};
-    for (int i = 0; i < kRungs.size(); ++i)
-        row << QByteArray();
-    for (const QString& rung : rungs) {
-        const qsizetype at = rung.indexOf(QLatin1Char('='));
-        row[1 + kRungs.indexOf(rung.left(at))] = rung.mid(at + 1).toLatin1();
-    }
-    return row;
-}
-
 // The ladders the FORMULOT rows below may name.
 QList<QList<QByteArray>> Ladders()
 {
     QList<QList<QByteArray>> rows;
     for (const char* element : {"H", "O", "N", "S", "Al", "Fe", "Na", "Cl", "Cr", "C", "P", "Ca", "Mn", "K"})
-        rows << Ladder(QString::fromLatin1(element));
+        rows << ox::Ladder(element);
     return rows;
 }
 
@@ -64,14 +50,14 @@ QStringList CheckLines(const QStringList& rows, bool withLadders = true)
         table << Row(row);
     fixture::Table(QStringLiteral("FORMULOT"), kWidths, table);
     if (withLadders)
-        fixture::Table(QStringLiteral("HULPOG"), kLadderWidths, Ladders());
+        fixture::Table(QStringLiteral("HULPOG"), ox::kLadderWidths, Ladders());
     return Report(dir.path());
 }
 
 QStringList CheckLadders(const QList<QList<QByteArray>>& rows)
 {
     fixture::Directory dir;
-    fixture::Table(QStringLiteral("HULPOG"), kLadderWidths, rows);
+    fixture::Table(QStringLiteral("HULPOG"), ox::kLadderWidths, rows);
     return Report(dir.path());
 }
 
@@ -261,7 +247,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, words);
         const QStringList lines = CheckLadders(
-            {Ladder("Cl", {"+VII=HClO4 (perchloorzuur)"}), Ladder(element, rung.isEmpty() ? QStringList() : QStringList{rung})});
+            {ox::Ladder("Cl", {"+VII=HClO4 (perchloorzuur)"}), ox::Ladder(qPrintable(element), rung.isEmpty() ? QStringList() : QStringList{rung})});
         const QString where = QStringLiteral("HULPOG.CHE:2:%1: ").arg(column);
         QVERIFY2(Has(lines, where, words), qPrintable(where + words + QStringLiteral(" not in:\n") + lines.join('\n')));
         for (const QString& line : lines)
@@ -270,7 +256,7 @@ private slots:
 
     void ladderTwiceIsReported()
     {
-        const QStringList lines = CheckLadders({Ladder("Cl"), Ladder("H"), Ladder("Cl")});
+        const QStringList lines = CheckLadders({ox::Ladder("Cl"), ox::Ladder("H"), ox::Ladder("Cl")});
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(QStringLiteral("HULPOG.CHE:3:1: ")), qPrintable(lines[0]));
     }
@@ -278,15 +264,15 @@ private slots:
     void laddersOfRightExamplesPassSilently()
     {
         const QStringList lines = CheckLadders({
-            Ladder("H", {"+I=H2O (water), HCl", "0=H2", "-I=NaH (natriumhydride), CaH2"}),
-            Ladder("O", {"+II=OF2", "0=O2, O3 (ozon)", "-I=H2O2, Na2O2", "-II=H2O, CaO"}),
-            Ladder("N", {"+V=HNO3, KNO3", "-I=NH2OH", "-III=NH3 (ammoniak), NH4Cl, Mg3N2"}),
-            Ladder("C", {"+II=HCOOH", "0=C (diamant, grafiet)", "-IV=CH4"}),
-            Ladder("P", {"+V=P4O10, Na3PO4", "+III=PCl3"}),
+            ox::Ladder("H", {"+I=H2O (water), HCl", "0=H2", "-I=NaH (natriumhydride), CaH2"}),
+            ox::Ladder("O", {"+II=OF2", "0=O2, O3 (ozon)", "-I=H2O2, Na2O2", "-II=H2O, CaO"}),
+            ox::Ladder("N", {"+V=HNO3, KNO3", "-I=NH2OH", "-III=NH3 (ammoniak), NH4Cl, Mg3N2"}),
+            ox::Ladder("C", {"+II=HCOOH", "0=C (diamant, grafiet)", "-IV=CH4"}),
+            ox::Ladder("P", {"+V=P4O10, Na3PO4", "+III=PCl3"}),
             // Residues known by heart settle a second unknown element.
-            Ladder("Fe", {"+III=Fe2(SO4)3, Fe(OH)3, FeCl3", "+II=FeSO4"}),
-            Ladder("Pb", {"+II=Pb(NO3)2"}),
-            Ladder("Mn", {"+VII=KMnO4 (kaliumpermanganaat)", "+II=MnSO4"}),
+            ox::Ladder("Fe", {"+III=Fe2(SO4)3, Fe(OH)3, FeCl3", "+II=FeSO4"}),
+            ox::Ladder("Pb", {"+II=Pb(NO3)2"}),
+            ox::Ladder("Mn", {"+VII=KMnO4 (kaliumpermanganaat)", "+II=MnSO4"}),
         });
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
     }
