@@ -12,16 +12,16 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                       left   top  width height font        flags
-    {Kind::Command, "Command1", -1, "Naar menu",                   8040,  480, 1215,  495, {},         Default},
-    {Kind::List,    "List1",    -1, "",                            2160,  600, 5415, 1230, Courier(12), Sorted},
-    {Kind::Text,    "Text1",    -1, "",                            1200, 2280, 7215, 2535, {},         MultiLine | VScroll},
-    {Kind::Label,   "Label1",   -1, "DIT ATOOM MOET JE KENNEN",    1080,  480,  975,  855, {},         Border | Centre},
-    {Kind::Label,   "Label2",   -1, "",                            2160,  240,  855,  255},
-    {Kind::Label,   "Label3",   -1, "",                            3120,  240, 3135,  255},
-    {Kind::Label,   "Label4",   -1, "",                            6360,  240, 1215,  255},
-    {Kind::Label,   "Label5",   -1, "",                            1200, 2040, 7215,  255, {},         Centre},
-    {Kind::Label,   "Label6",   -1, "",                             360, 5040, 8895, 1575, Sans(12),   Border},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command1", -1, "Naar menu",                8040,  480, 1215,  495, AsDesigned,                                {},          Default},
+    {Kind::List,    "List1",    -1, "",                         2160,  600, 5415, 1230, AsDesigned,                                Courier(12), Sorted},
+    {Kind::Text,    "Text1",    -1, "",                         1200, 2280, 7215, 2535, TextColours,                               {},          MultiLine | VScroll},
+    {Kind::Label,   "Label1",   -1, "DIT ATOOM MOET JE KENNEN", 1080,  480,  975,  855, Fixed(Rgb(255, 0, 0), Rgb(255, 255, 255)), {},          Border | Centre},
+    {Kind::Label,   "Label2",   -1, "",                         2160,  240,  855,  255, LabelColours},
+    {Kind::Label,   "Label3",   -1, "",                         3120,  240, 3135,  255, LabelColours},
+    {Kind::Label,   "Label4",   -1, "",                         6360,  240, 1215,  255, LabelColours},
+    {Kind::Label,   "Label5",   -1, "",                         1200, 2040, 7215,  255, LabelColours,                              {},          Centre},
+    {Kind::Label,   "Label6",   -1, "",                          360, 5040, 8895, 1575, LabelColours,                              Sans(12),    Border},
 };
 
 class Atoompt1 : public Form {
@@ -42,18 +42,7 @@ public:
             entries->addItem(QStringLiteral(" ") + TopicColumn1[i] + QStringLiteral("   ") + TopicColumn2[i] +
                              QStringLiteral(" ") + TopicColumn6[i]);
 
-        Label* mustKnow = label("Label1");
-        mustKnow->setBackColour(Rgb(255, 0, 0));
-        mustKnow->setForeColour(Rgb(255, 255, 255));
-        mustKnow->hide();
-
-        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6"}) {
-            label(name)->setBackColour(LabelBackColour);
-            label(name)->setForeColour(LabelForeColour);
-        }
-        text("Text1")->setBackColour(TextBackColour);
-        text("Text1")->setForeColour(TextForeColour);
-        setBackColour(WindowBackColour);
+        label("Label1")->hide();
 
         if (CurrentTopic == TopicAtoms) {
             setCaption(QStringLiteral("Algemene informatie over ATOMEN"));

@@ -14,25 +14,24 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption             left   top  width height font              flags
-    {Kind::Label,   "Label1",   -1, "",                   120,  120, 9255, 1335, Sans(12),         Border | Centre},
-    {Kind::Label,   "Label3",   -1, "",                  1080, 1560, 5415,  255, {},               Centre},
-    {Kind::Label,   "Label4",   -1, "",                  6600, 1560, 1575,  255, {},               Centre},
-    {Kind::Text,    "Text1",    -1, "",                  1080, 1920, 5415,  735, Sans(24)},
-    {Kind::Text,    "Text2",    -1, "",                  6600, 1920, 1575,  735, Sans(24)},
-    {Kind::Text,    "Text3",    -1, "",                  1080, 2760, 5415,  735, Comic(24, true)},
-    {Kind::Text,    "text4",    -1, "",                  6600, 2760, 1575,  750, Comic(24, true)},
-    {Kind::Text,    "Text5",    -1, "",                  1080, 3600, 7095, 1575, {},               MultiLine | VScroll},
-    {Kind::Command, "Command3", -1, "",                  1080, 5400, 5535,  495},
-    {Kind::Command, "Command2", -1, "Einde oefening",    6720, 5400, 1455,  495},
-    {Kind::Command, "Command1", -1, "Start oefening",    6720, 6120, 1455,  495},
-    {Kind::Label,   "Label2",   -1, "",                  2880, 6120, 3735,  255},
-    {Kind::HScroll, "HScroll1", -1, "",                  2880, 6360, 3735,  255, {},               None,
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",                120,  120, 9255, 1335, LabelColours, Sans(12), Border | Centre},
+    {Kind::Label,   "Label3",   -1, "",               1080, 1560, 5415,  255, LabelColours, {},       Centre},
+    {Kind::Label,   "Label4",   -1, "",               6600, 1560, 1575,  255, LabelColours, {},       Centre},
+    {Kind::Text,    "Text1",    -1, "",               1080, 1920, 5415,  735, TextColours,  Sans(24)},
+    {Kind::Text,    "Text2",    -1, "",               6600, 1920, 1575,  735, TextColours,  Sans(24)},
+    {Kind::Text,    "Text3",    -1, "",               1080, 2760, 5415,  735, TextColours,  Comic(24, true)},
+    {Kind::Text,    "text4",    -1, "",               6600, 2760, 1575,  750, TextColours,  Comic(24, true)},
+    {Kind::Text,    "Text5",    -1, "",               1080, 3600, 7095, 1575, TextColours,  {},       MultiLine | VScroll},
+    {Kind::Command, "Command3", -1, "",               1080, 5400, 5535, 495},
+    {Kind::Command, "Command2", -1, "Einde oefening", 6720, 5400, 1455, 495},
+    {Kind::Command, "Command1", -1, "Start oefening", 6720, 6120, 1455, 495},
+    {Kind::Label,   "Label2",   -1, "",               2880, 6120, 3735,  255, LabelColours},
+    {Kind::HScroll, "HScroll1", -1, "",                  2880, 6360, 3735,  255, AsDesigned, {},               None,
      {.min = 0, .max = 1000, .smallChange = 50}},
-    {Kind::Timer,   "Timer1",   -1, "",                     0,    0,    0,    0, {},               Disabled},
+    {Kind::Timer,   "Timer1",   -1, "",                  0,    0,    0,    0, AsDesigned,   {},       Disabled},
 };
 
-const char* const kEntryBoxes[] = {"Text1", "Text2", "Text3", "text4", "Text5"};
 
 class Atoompt2 : public Form {
 public:
@@ -48,16 +47,7 @@ public:
 
     void Form_Load() override
     {
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
-            label(name)->setBackColour(LabelBackColour);
-            label(name)->setForeColour(LabelForeColour);
-        }
-        for (const char* name : kEntryBoxes) {
-            text(name)->setBackColour(TextBackColour);
-            text(name)->setForeColour(TextForeColour);
-        }
         text("Text5")->hide();
-        setBackColour(WindowBackColour);
 
         command("Command2")->show();
         command("Command1")->show();

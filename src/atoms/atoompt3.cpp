@@ -14,20 +14,20 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                  left   top  width height font      flags
-    {Kind::Option,  "Option1",  0, "",                        3480,  120, 3135,  495},
-    {Kind::Option,  "Option1",  1, "",                        3480,  720, 3135,  495},
-    {Kind::Command, "Command1", -1, "",                       7080,  480, 2055,  495},
-    {Kind::Text,    "Text1",    0, "",                         360, 1800, 1935,  675, Sans(24), Centre},
-    {Kind::Text,    "Text1",    1, "",                         360, 1800, 4095,  675, Sans(24), Centre},
-    {Kind::Label,   "Label2",   -1, "",                       2400, 1560, 6735,  255, {},       Centre},
-    {Kind::List,    "List1",    0, "",                        2400, 1800, 6735, 2760, {},       Sorted, {.columns = 4}},
-    {Kind::Label,   "Label3",   -1, "",                       4560, 1560, 4575,  255, {},       Centre},
-    {Kind::List,    "List1",    1, "",                        4560, 1800, 4575, 2760, {},       Sorted, {.columns = 8}},
-    {Kind::Command, "Command2", -1, "Geef mij informatie",     360, 2520, 1935,  495},
-    {Kind::Label,   "Label4",   -1, "",                        360, 3120, 1935,  615, {},       Centre},
-    {Kind::Label,   "Label1",   -1, "",                        360, 3720, 1935,  615, Sans(24), Border | Centre},
-    {Kind::Text,    "Text2",    -1, "",                        360, 4800, 8775, 1815, {},       MultiLine | VScroll},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Option,  "Option1",  0,  "",                    3480,  120, 3135,  495, OptionColours},
+    {Kind::Option,  "Option1",  1,  "",                    3480,  720, 3135,  495, OptionColours},
+    {Kind::Command, "Command1", -1, "",                    7080,  480, 2055, 495},
+    {Kind::Text,    "Text1",    0,  "",                     360, 1800, 1935,  675, TextColours,  Sans(24), Centre},
+    {Kind::Text,    "Text1",    1,  "",                     360, 1800, 4095,  675, TextColours,  Sans(24), Centre},
+    {Kind::Label,   "Label2",   -1, "",                    2400, 1560, 6735,  255, LabelColours, {},       Centre},
+    {Kind::List,    "List1",    0,  "",                    2400, 1800, 6735, 2760, AsDesigned,   {},       Sorted, {.columns = 4}},
+    {Kind::Label,   "Label3",   -1, "",                    4560, 1560, 4575,  255, LabelColours, {},       Centre},
+    {Kind::List,    "List1",    1,  "",                    4560, 1800, 4575, 2760, AsDesigned,   {},       Sorted, {.columns = 8}},
+    {Kind::Command, "Command2", -1, "Geef mij informatie",  360, 2520, 1935, 495},
+    {Kind::Label,   "Label4",   -1, "",                     360, 3120, 1935,  615, LabelColours, {},       Centre},
+    {Kind::Label,   "Label1",   -1, "",                     360, 3720, 1935,  615, LabelColours, Sans(24), Border | Centre},
+    {Kind::Text,    "Text2",    -1, "",                     360, 4800, 8775, 1815, LabelColours, {},       MultiLine | VScroll},
 };
 
 
@@ -44,20 +44,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
-            label(name)->setBackColour(LabelBackColour);
-            label(name)->setForeColour(LabelForeColour);
-        }
-        text("Text2")->setBackColour(LabelBackColour);
-        text("Text2")->setForeColour(LabelForeColour);
-        for (int i = 0; i <= 1; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
-            text("Text1", i)->setBackColour(TextBackColour);
-            text("Text1", i)->setForeColour(TextForeColour);
-        }
-
         ShuffleQuestions();
         // The items are the columns as stored, blanks and all, so that they
         // compare equal to the entry they answer.

@@ -11,14 +11,14 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption            left   top  width height font       flags
-    {Kind::Label, "Label1", -1, "", 240, 240, 6135, 615, Sans(12), Border | Centre},
-    {Kind::Text, "Text1", -1, "", 240, 1200, 6135, 1935, Sans(13.5), MultiLine | VScroll | Centre},
-    {Kind::Option, "Option1", 0, "Waar", 6720, 2520, 2655, 300, Sans(12)},
-    {Kind::Option, "Option1", 1, "Niet waar", 6720, 2880, 2655, 300, Sans(12)},
-    {Kind::Text, "Text2", -1, "", 240, 3720, 6135, 2175, Sans(12), MultiLine | VScroll},
-    {Kind::Text, "Text3", -1, "", 240, 3720, 6135, 2175, Sans(12), MultiLine | VScroll},
-    {Kind::Command, "Command3", -1, "Vorige vraag", 6720, 1200, 2655, 495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",                240,  240, 6135,  615, LabelColours,  Sans(12),   Border | Centre},
+    {Kind::Text,    "Text1",    -1, "",                240, 1200, 6135, 1935, TextColours,   Sans(13.5), MultiLine | VScroll | Centre},
+    {Kind::Option,  "Option1",  0,  "Waar",           6720, 2520, 2655,  300, OptionColours, Sans(12)},
+    {Kind::Option,  "Option1",  1,  "Niet waar",      6720, 2880, 2655,  300, OptionColours, Sans(12)},
+    {Kind::Text,    "Text2",    -1, "",                240, 3720, 6135, 2175, TextColours,   Sans(12),   MultiLine | VScroll},
+    {Kind::Text,    "Text3",    -1, "",                240, 3720, 6135, 2175, TextColours,   Sans(12),   MultiLine | VScroll},
+    {Kind::Command, "Command3", -1, "Vorige vraag",   6720, 1200, 2655, 495},
     {Kind::Command, "Command2", -1, "Volgende vraag", 6720, 1800, 2655, 495},
     {Kind::Command, "Command1", -1, "Start oefening", 6720, 4800, 2655, 495},
     {Kind::Command, "Command4", -1, "Einde oefening", 6720, 5400, 2655, 495},
@@ -38,18 +38,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        label("Label1")->setBackColour(LabelBackColour);
-        label("Label1")->setForeColour(LabelForeColour);
-        for (int i = 0; i <= 1; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
-        }
-        for (const char* name : {"Text1", "Text2", "Text3"}) {
-            text(name)->setBackColour(TextBackColour);
-            text(name)->setForeColour(TextForeColour);
-        }
-
         text("Text1")->hide();
         text("Text2")->hide();
         text("Text3")->hide();

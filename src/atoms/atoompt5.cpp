@@ -12,19 +12,19 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption            left   top  width height font       flags
-    {Kind::Label, "Label1", -1, "", 240, 120, 7335, 495, Sans(9.75), Border | Centre},
-    {Kind::Text, "Text1", -1, "", 240, 720, 7335, 1455, Arial(12), MultiLine | VScroll},
-    {Kind::Option, "Option1", 0, "", 480, 2280, 8775, 615, Sans(12)},
-    {Kind::Option, "Option1", 1, "", 480, 3120, 8775, 615, Sans(12)},
-    {Kind::Option, "Option1", 2, "", 480, 3960, 8775, 615, Sans(12)},
-    {Kind::Option, "Option1", 3, "", 480, 4800, 8775, 615, Sans(12)},
-    {Kind::Text, "Text2", -1, "", 240, 5520, 9135, 1215, Arial(9.75), MultiLine | VScroll},
-    {Kind::Text, "Text3", -1, "", 240, 5520, 9135, 1215, Arial(9.75), MultiLine | VScroll},
-    {Kind::Command, "Command4", -1, "Einde oefening", 7800, 120, 1575, 495},
-    {Kind::Command, "Command1", -1, "Start oefening", 7800, 840, 1575, 495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",                240,  120, 7335,  495, LabelColours,  Sans(9.75),  Border | Centre},
+    {Kind::Text,    "Text1",    -1, "",                240,  720, 7335, 1455, TextColours,   Arial(12),   MultiLine | VScroll},
+    {Kind::Option,  "Option1",  0,  "",                480, 2280, 8775,  615, OptionColours, Sans(12)},
+    {Kind::Option,  "Option1",  1,  "",                480, 3120, 8775,  615, OptionColours, Sans(12)},
+    {Kind::Option,  "Option1",  2,  "",                480, 3960, 8775,  615, OptionColours, Sans(12)},
+    {Kind::Option,  "Option1",  3,  "",                480, 4800, 8775,  615, OptionColours, Sans(12)},
+    {Kind::Text,    "Text2",    -1, "",                240, 5520, 9135, 1215, TextColours,   Arial(9.75), MultiLine | VScroll},
+    {Kind::Text,    "Text3",    -1, "",                240, 5520, 9135, 1215, TextColours,   Arial(9.75), MultiLine | VScroll},
+    {Kind::Command, "Command4", -1, "Einde oefening", 7800,  120, 1575, 495},
+    {Kind::Command, "Command1", -1, "Start oefening", 7800,  840, 1575, 495},
     // In the place of "Start oefening", which is gone once the exercise runs.
-    {Kind::Command, "Command3", -1, "Vorige vraag", 7800, 840, 1575, 495},
+    {Kind::Command, "Command3", -1, "Vorige vraag",   7800,  840, 1575, 495},
     {Kind::Command, "Command2", -1, "Volgende vraag", 7800, 1680, 1575, 495},
 };
 
@@ -42,18 +42,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        label("Label1")->setBackColour(LabelBackColour);
-        label("Label1")->setForeColour(LabelForeColour);
-        for (int i = 0; i <= 3; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
-        }
-        for (const char* name : {"Text1", "Text2", "Text3"}) {
-            text(name)->setBackColour(TextBackColour);
-            text(name)->setForeColour(TextForeColour);
-        }
-
         text("Text1")->hide();
         text("Text2")->hide();
         text("Text3")->hide();

@@ -13,17 +13,17 @@ namespace {
 constexpr int kEnter = 13;
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption   left   top  width height font      flags
-    {Kind::Option, "Option1", 0, "", 480, 120, 3135, 495},
-    {Kind::Option, "Option1", 1, "", 480, 720, 3135, 495},
-    {Kind::Option, "Option1", 2, "", 480, 1320, 3135, 495},
-    {Kind::Command, "Command1", -1, "", 5880, 480, 2415, 495},
-    {Kind::Label, "Label2", -1, "", 5520, 1560, 3495, 615, Sans(12), Centre},
-    {Kind::Text, "Text1", 0, "", 120, 2280, 4575, 855, Sans(24), Centre},
-    {Kind::Text, "Text1", 1, "", 4800, 2280, 4695, 855, Sans(24), Centre},
-    {Kind::Label, "Label1", -1, "", 8280, 3120, 1215, 615, Sans(24), Border | Centre},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Option,  "Option1",  0,  "",  480,  120, 3135,  495, OptionColours},
+    {Kind::Option,  "Option1",  1,  "",  480,  720, 3135,  495, OptionColours},
+    {Kind::Option,  "Option1",  2,  "",  480, 1320, 3135,  495, OptionColours},
+    {Kind::Command, "Command1", -1, "", 5880,  480, 2415, 495},
+    {Kind::Label,   "Label2",   -1, "", 5520, 1560, 3495,  615, LabelColours, Sans(12), Centre},
+    {Kind::Text,    "Text1",    0,  "",  120, 2280, 4575,  855, TextColours,  Sans(24), Centre},
+    {Kind::Text,    "Text1",    1,  "", 4800, 2280, 4695,  855, AsDesigned,   Sans(24), Centre},
+    {Kind::Label,   "Label1",   -1, "", 8280, 3120, 1215,  615, LabelColours, Sans(24), Border | Centre},
     {Kind::Command, "Command2", -1, "", 3480, 3360, 2535, 495},
-    {Kind::Text, "Text2", -1, "", 840, 3960, 7815, 2655, {}, MultiLine | VScroll},
+    {Kind::Text,    "Text2",    -1, "",  840, 3960, 7815, 2655, LabelColours, {},       MultiLine | VScroll},
 };
 
 // The directions as the options show them, 30 characters each.
@@ -68,19 +68,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        Control* const labelColoured[] = {label("Label1"), label("Label2"), text("Text2")};
-        for (Control* c : labelColoured) {
-            c->setBackColour(LabelBackColour);
-            c->setForeColour(LabelForeColour);
-        }
-        for (int i = 0; i <= 2; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
-        }
-        text("Text1", 0)->setBackColour(TextBackColour);
-        text("Text1", 0)->setForeColour(TextForeColour);
-
         ShuffleQuestions();
         QuestionIndex = 1;
         const bool atoms = CurrentTopic == TopicAtoms;

@@ -13,27 +13,27 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                       left   top  width height font      flags
-    {Kind::Label, "Label1", -1, "", 240, 120, 5895, 1815, Sans(24), Border | Centre},
-    {Kind::Label, "Label2", 0, "", 240 + 600 * 0, 2400, 615, 1215},
-    {Kind::Label, "Label2", 1, "", 240 + 600 * 1, 2400, 615, 1215},
-    {Kind::Label, "Label2", 2, "", 240 + 600 * 2, 2400, 615, 1215},
-    {Kind::Label, "Label2", 3, "", 240 + 600 * 3, 2400, 615, 1215},
-    {Kind::Label, "Label2", 4, "", 240 + 600 * 4, 2400, 615, 1215},
-    {Kind::Label, "Label2", 5, "", 240 + 600 * 5, 2400, 615, 1215},
-    {Kind::Label, "Label2", 6, "", 240 + 600 * 6, 2400, 615, 1215},
-    {Kind::Label, "Label2", 7, "", 240 + 600 * 7, 2400, 615, 1215},
-    {Kind::Label, "Label2", 8, "", 240 + 600 * 8, 2400, 615, 1215},
-    {Kind::Label, "Label2", 9, "", 240 + 600 * 9, 2400, 615, 1215},
-    {Kind::Option, "Option1", 0, "Enkelvoudige stof", 6720, 2520, 2775, 495, Sans(12)},
-    {Kind::Option, "Option1", 1, "Samengestelde stof", 6720, 3120, 2775, 495, Sans(12)},
-    {Kind::Command, "Command3", -1, "Vorige vraag", 6720, 480, 2655, 495},
-    {Kind::Command, "Command2", -1, "Volgende vraag", 6720, 1200, 2655, 495},
-    {Kind::Command, "Command1", -1, "Start oefening", 6720, 4080, 2655, 495},
-    {Kind::Command, "Command5", -1, "Help", 6720, 4800, 2655, 495},
-    {Kind::Command, "Command4", -1, "Einde oefening", 6720, 6000, 2655, 495},
-    {Kind::Text, "Text2", -1, "", 240, 4320, 5895, 2175, Sans(12), MultiLine | VScroll},
-    {Kind::Text, "Text3", -1, "", 240, 4320, 5895, 2175, Sans(12), MultiLine | VScroll},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",                             240,  120, 5895, 1815, LabelColours,  Sans(24), Border | Centre},
+    {Kind::Label,   "Label2",   0,  "",                   240 + 600 * 0, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   1,  "",                   240 + 600 * 1, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   2,  "",                   240 + 600 * 2, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   3,  "",                   240 + 600 * 3, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   4,  "",                   240 + 600 * 4, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   5,  "",                   240 + 600 * 5, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   6,  "",                   240 + 600 * 6, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   7,  "",                   240 + 600 * 7, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   8,  "",                   240 + 600 * 8, 2400,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   9,  "",                   240 + 600 * 9, 2400,  615, 1215, LabelColours},
+    {Kind::Option,  "Option1",  0,  "Enkelvoudige stof",           6720, 2520, 2775,  495, OptionColours, Sans(12)},
+    {Kind::Option,  "Option1",  1,  "Samengestelde stof",          6720, 3120, 2775,  495, OptionColours, Sans(12)},
+    {Kind::Command, "Command3", -1, "Vorige vraag",                6720,  480, 2655, 495},
+    {Kind::Command, "Command2", -1, "Volgende vraag",              6720, 1200, 2655, 495},
+    {Kind::Command, "Command1", -1, "Start oefening",              6720, 4080, 2655, 495},
+    {Kind::Command, "Command5", -1, "Help",                        6720, 4800, 2655, 495},
+    {Kind::Command, "Command4", -1, "Einde oefening",              6720, 6000, 2655, 495},
+    {Kind::Text,    "Text2",    -1, "",                             240, 4320, 5895, 2175, TextColours,   Sans(12), MultiLine | VScroll},
+    {Kind::Text,    "Text3",    -1, "",                             240, 4320, 5895, 2175, TextColours,   Sans(12), MultiLine | VScroll},
 };
 
 const QString kQuestion = QStringLiteral("Is onderstaande stof een enkelvoudige of samengestelde stof?");
@@ -66,23 +66,10 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        label("Label1")->setBackColour(LabelBackColour);
-        label("Label1")->setForeColour(LabelForeColour);
-        for (int k = 0; k <= 9; ++k) {
-            label("Label2", k)->setBackColour(LabelBackColour);
-            label("Label2", k)->setForeColour(LabelForeColour);
+        for (int k = 0; k <= 9; ++k)
             label("Label2", k)->hide();
-        }
-        for (int i = 0; i <= 1; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
-        }
-        for (const char* box : {"Text2", "Text3"}) {
-            text(box)->setBackColour(TextBackColour);
-            text(box)->setForeColour(TextForeColour);
-            text(box)->hide();
-        }
+        text("Text2")->hide();
+        text("Text3")->hide();
         option("Option1", 0)->hide();
         option("Option1", 1)->hide();
         command("Command2")->hide();

@@ -15,42 +15,42 @@ namespace {
 constexpr Extra kFrame = {.lineWidth = 2, .colour = Rgb(255, 0, 0)};
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                       left   top  width height font      flags
-    {Kind::Label, "Label3", -1, "Enkelvoudige stoffen ", 360, 120, 4095, 255, {}, Centre},
-    {Kind::Shape, "Shape1", 4, "", 360, 480, 4095, 855, {}, None, kFrame},
-    {Kind::Option, "Option1", 7, "NIET-METALEN               nMx", 600, 600, 3495, 255},
-    {Kind::Option, "Option1", 8, "METALEN                        Mx", 600, 960, 3495, 255},
-    {Kind::Label, "Label4", -1, "Samengestelde stoffen", 360, 1560, 4095, 255, {}, Centre},
-    {Kind::Shape, "Shape1", 0, "", 360, 1920, 4095, 855, {}, None, kFrame},
-    {Kind::Option, "Option1", 0, "OXIDE Metaaloxide           Mx  Oy", 600, 2040, 3495, 255},
-    {Kind::Option, "Option1", 1, "OXIDE niet-Metaaloxide    nMx Oy", 600, 2400, 3495, 255},
-    {Kind::Shape, "Shape1", 1, "", 360, 2760, 4095, 855, {}, None, kFrame},
-    {Kind::Option, "Option1", 2, "ZUUR  Binair zuur             Hx Ry", 600, 2880, 3495, 255},
-    {Kind::Option, "Option1", 3, "ZUUR  Ternair zuur           Hx Ry", 600, 3240, 3495, 255},
-    {Kind::Shape, "Shape1", 2, "", 360, 3600, 4095, 855, {}, None, kFrame},
-    {Kind::Option, "Option1", 4, "ZOUT  Binair zout             Mx Ry", 600, 3720, 3495, 255},
-    {Kind::Option, "Option1", 5, "ZOUT  Ternair zout           Mx Ry", 600, 4080, 3495, 255},
-    {Kind::Shape, "Shape1", 3, "", 360, 4440, 4095, 495, {}, None, kFrame},
-    {Kind::Option, "Option1", 6, "HYDROXIDE (base)         Mx  (OH)y", 600, 4560, 3495, 255},
-    {Kind::Label, "Label2", 0, "", 360 + 600 * 0, 5160, 615, 1215},
-    {Kind::Label, "Label2", 1, "", 360 + 600 * 1, 5160, 615, 1215},
-    {Kind::Label, "Label2", 2, "", 360 + 600 * 2, 5160, 615, 1215},
-    {Kind::Label, "Label2", 3, "", 360 + 600 * 3, 5160, 615, 1215},
-    {Kind::Label, "Label2", 4, "", 360 + 600 * 4, 5160, 615, 1215},
-    {Kind::Label, "Label2", 5, "", 360 + 600 * 5, 5160, 615, 1215},
-    {Kind::Label, "Label2", 6, "", 360 + 600 * 6, 5160, 615, 1215},
-    {Kind::Label, "Label2", 7, "", 360 + 600 * 7, 5160, 615, 1215},
-    {Kind::Label, "Label2", 8, "", 360 + 600 * 8, 5160, 615, 1215},
-    {Kind::Label, "Label2", 9, "", 360 + 600 * 9, 5160, 615, 1215},
-    {Kind::Label, "Label6", -1, "", 360, 5280, 6015, 615, Sans(24), Centre},
-    {Kind::Label, "Label1", -1, "", 4680, 120, 4575, 1095, Sans(18), Centre},
-    {Kind::Label, "Label5", -1, "", 4680, 1440, 2175, 615, Sans(24), Centre},
-    {Kind::Command, "Command5", -1, "Help", 7440, 1440, 1815, 495},
-    {Kind::Text, "Text2", -1, "", 4680, 2040, 4575, 2895, Sans(9.75), MultiLine | VScroll},
-    {Kind::Command, "Command3", -1, "Vorige vraag", 6840, 5160, 2415, 495},
-    {Kind::Command, "Command1", -1, "Start oefening", 6840, 5640, 2415, 495},
-    {Kind::Command, "Command4", -1, "Volgende vraag", 6840, 5640, 2415, 495},
-    {Kind::Command, "Command2", -1, "Einde oefening", 6840, 6240, 2415, 495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label3",   -1, "Enkelvoudige stoffen ",                         360,  120, 4095,  255, LabelColours, {},         Centre},
+    {Kind::Shape,   "Shape1",   4,  "",                                              360,  480, 4095,  855, AsDesigned,   {},         None, kFrame},
+    {Kind::Option,  "Option1",  7,  "NIET-METALEN               nMx",                600,  600, 3495,  255, OptionColours},
+    {Kind::Option,  "Option1",  8,  "METALEN                        Mx",             600,  960, 3495,  255, OptionColours},
+    {Kind::Label,   "Label4",   -1, "Samengestelde stoffen",                         360, 1560, 4095,  255, LabelColours, {},         Centre},
+    {Kind::Shape,   "Shape1",   0,  "",                                              360, 1920, 4095,  855, AsDesigned,   {},         None, kFrame},
+    {Kind::Option,  "Option1",  0,  "OXIDE Metaaloxide           Mx  Oy",            600, 2040, 3495,  255, OptionColours},
+    {Kind::Option,  "Option1",  1,  "OXIDE niet-Metaaloxide    nMx Oy",              600, 2400, 3495,  255, OptionColours},
+    {Kind::Shape,   "Shape1",   1,  "",                                              360, 2760, 4095,  855, AsDesigned,   {},         None, kFrame},
+    {Kind::Option,  "Option1",  2,  "ZUUR  Binair zuur             Hx Ry",           600, 2880, 3495,  255, OptionColours},
+    {Kind::Option,  "Option1",  3,  "ZUUR  Ternair zuur           Hx Ry",            600, 3240, 3495,  255, OptionColours},
+    {Kind::Shape,   "Shape1",   2,  "",                                              360, 3600, 4095,  855, AsDesigned,   {},         None, kFrame},
+    {Kind::Option,  "Option1",  4,  "ZOUT  Binair zout             Mx Ry",           600, 3720, 3495,  255, OptionColours},
+    {Kind::Option,  "Option1",  5,  "ZOUT  Ternair zout           Mx Ry",            600, 4080, 3495,  255, OptionColours},
+    {Kind::Shape,   "Shape1",   3,  "",                                              360, 4440, 4095,  495, AsDesigned,   {},         None, kFrame},
+    {Kind::Option,  "Option1",  6,  "HYDROXIDE (base)         Mx  (OH)y",            600, 4560, 3495,  255, OptionColours},
+    {Kind::Label,   "Label2",   0,  "",                                    360 + 600 * 0, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   1,  "",                                    360 + 600 * 1, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   2,  "",                                    360 + 600 * 2, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   3,  "",                                    360 + 600 * 3, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   4,  "",                                    360 + 600 * 4, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   5,  "",                                    360 + 600 * 5, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   6,  "",                                    360 + 600 * 6, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   7,  "",                                    360 + 600 * 7, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   8,  "",                                    360 + 600 * 8, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label2",   9,  "",                                    360 + 600 * 9, 5160,  615, 1215, LabelColours},
+    {Kind::Label,   "Label6",   -1, "",                                              360, 5280, 6015,  615, LabelColours, Sans(24),   Centre},
+    {Kind::Label,   "Label1",   -1, "",                                             4680,  120, 4575, 1095, LabelColours, Sans(18),   Centre},
+    {Kind::Label,   "Label5",   -1, "",                                             4680, 1440, 2175,  615, AsDesigned,   Sans(24),   Centre},
+    {Kind::Command, "Command5", -1, "Help",                                         7440, 1440, 1815, 495},
+    {Kind::Text,    "Text2",    -1, "",                                             4680, 2040, 4575, 2895, TextColours,  Sans(9.75), MultiLine | VScroll},
+    {Kind::Command, "Command3", -1, "Vorige vraag",                                 6840, 5160, 2415, 495},
+    {Kind::Command, "Command1", -1, "Start oefening",                               6840, 5640, 2415, 495},
+    {Kind::Command, "Command4", -1, "Volgende vraag",                               6840, 5640, 2415, 495},
+    {Kind::Command, "Command2", -1, "Einde oefening",                               6840, 6240, 2415, 495},
 };
 
 constexpr int kOptionCount = 9;
@@ -124,23 +124,10 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (const char* name : {"Label1", "Label3", "Label4", "Label6"}) {
-            label(name)->setBackColour(LabelBackColour);
-            label(name)->setForeColour(LabelForeColour);
-        }
-        for (int k = 0; k <= 9; ++k) {
-            label("Label2", k)->setBackColour(LabelBackColour);
-            label("Label2", k)->setForeColour(LabelForeColour);
+        for (int k = 0; k <= 9; ++k)
             label("Label2", k)->hide();
-        }
-        for (int i = 0; i < kOptionCount; ++i) {
-            option("Option1", i)->setBackColour(OptionBackColour);
-            option("Option1", i)->setForeColour(OptionForeColour);
+        for (int i = 0; i < kOptionCount; ++i)
             option("Option1", i)->hide();
-        }
-        text("Text2")->setBackColour(TextBackColour);
-        text("Text2")->setForeColour(TextForeColour);
         text("Text2")->hide();
         command("Command3")->hide();
         command("Command4")->hide();

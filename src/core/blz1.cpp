@@ -11,26 +11,28 @@ using namespace ATOOMCST;
 namespace {
 
 constexpr Colour kDarkGreen = Rgb(0, 128, 0);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr ColourRole kRedOnBlack = Fixed(kBlack, Rgb(255, 0, 0));
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                                    left   top  width height font      flags
-    {Kind::Command, "Command1", 0, "1. Algemene uitleg                    ",    120,  120, 3255, 495},
-    {Kind::Command, "Command1", 1, "2. Geheugen oefenen                ",       120,  720, 3255, 495},
-    {Kind::Command, "Command1", 2, "3. Combinatie-oefeningen           ",       120, 1320, 3255, 495},
-    {Kind::Command, "Command1", 3, "4. Ja / neen vragen                  ",     120, 1920, 3255, 495},
-    {Kind::Command, "Command1", 4, "5. Meer-antwoord-keuze-vragen ",            120, 2520, 3255, 495},
-    {Kind::Command, "Command1", 5, "6. Schriftelijk studeren             ",     120, 3120, 3255, 495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command1", 0,  "1. Algemene uitleg                    ",  120,  120, 3255, 495},
+    {Kind::Command, "Command1", 1,  "2. Geheugen oefenen                ",     120,  720, 3255, 495},
+    {Kind::Command, "Command1", 2,  "3. Combinatie-oefeningen           ",     120, 1320, 3255, 495},
+    {Kind::Command, "Command1", 3,  "4. Ja / neen vragen                  ",   120, 1920, 3255, 495},
+    {Kind::Command, "Command1", 4,  "5. Meer-antwoord-keuze-vragen ",          120, 2520, 3255, 495},
+    {Kind::Command, "Command1", 5,  "6. Schriftelijk studeren             ",   120, 3120, 3255, 495},
     // Lines run from the right edge of each button into the topic label.
-    {Kind::Line, "Line1", 0, "", 3360,  360, 5040, 1800, {}, DashDot, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Line, "Line1", 1, "", 3360,  960, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Line, "Line1", 2, "", 3360, 1560, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Line, "Line1", 3, "", 3360, 2160, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Line, "Line1", 4, "", 3360, 2760, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Line, "Line1", 5, "", 3360, 3360, 5040, 1800, {}, Dotted, {.lineWidth = 2, .colour = kDarkGreen}},
-    {Kind::Label, "Label1", -1, "", 5040, 1440, 4095, 735, Sans(24), Centre | Border},
-    {Kind::Label, "Label2", -1, "", 720, 5040, 1935, 975, {}, Centre},
-    {Kind::Label, "Label3", -1, "", 1440, 4680, 615, 375, Sans(12), Centre},
-    {Kind::Picture, "Image1", -1, "", 4800, 2160, 4890, 3285},
+    {Kind::Line,    "Line1",    0,  "",                                       3360,  360, 5040, 1800, AsDesigned,                      {},       DashDot, {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line,    "Line1",    1,  "",                                       3360,  960, 5040, 1800, AsDesigned,                      {},       Dotted,  {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line,    "Line1",    2,  "",                                       3360, 1560, 5040, 1800, AsDesigned,                      {},       Dotted,  {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line,    "Line1",    3,  "",                                       3360, 2160, 5040, 1800, AsDesigned,                      {},       Dotted,  {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line,    "Line1",    4,  "",                                       3360, 2760, 5040, 1800, AsDesigned,                      {},       Dotted,  {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Line,    "Line1",    5,  "",                                       3360, 3360, 5040, 1800, AsDesigned,                      {},       Dotted,  {.lineWidth = 2, .colour = kDarkGreen}},
+    {Kind::Label,   "Label1",   -1, "",                                       5040, 1440, 4095,  735, Fixed(kDarkGreen, Rgb(0, 0, 0)), Sans(24), Centre | Border},
+    {Kind::Label,   "Label2",   -1, "",                                        720, 5040, 1935,  975, kRedOnBlack,                     {},       Centre},
+    {Kind::Label,   "Label3",   -1, "",                                       1440, 4680,  615,  375, kRedOnBlack,                     Sans(12), Centre},
+    {Kind::Picture, "Image1",   -1, "",                                       4800, 2160, 4890, 3285},
 };
 
 const MenuSpec kMenu[] = {
@@ -81,7 +83,8 @@ const char* const kDrillWindows[6] = {"atoompt1", "atoompt2", "atoompt3", "atoom
 
 class Blz1 : public Form {
 public:
-    Blz1() : Form("blz1", "Menu", kControls, kMenu)
+    // The main window stays black whatever the colour scheme.
+    Blz1() : Form("blz1", "Menu", kControls, kMenu, Fixed(kBlack))
     {
         OnClick("Command1", &Blz1::Command1_Click);
         OnClick("atomen", &Blz1::TopicButtons_Click);
@@ -99,7 +102,6 @@ public:
     {
         if (!ColourSchemeUnsaved)
             LoadColourTable();
-        setBackColour(Rgb(0, 0, 0));
         picture("Image1")->hide();
         SetTableNames();
         // The six buttons belong to the atoms and the compound classes only.
@@ -111,22 +113,14 @@ public:
         }
         Label* topic = label("Label1");
         topic->setCaption(QString());
-        topic->setBackColour(kDarkGreen);
-        topic->setForeColour(Rgb(0, 0, 0));
         if (!DrillTopic())
             topic->hide();
         if (CurrentTopic == TopicAtoms)
             topic->setCaption(QStringLiteral("ATOMEN"));
         if (CurrentTopic == TopicClasses)
             topic->setCaption(QStringLiteral("KLASSEN"));
-        Label* credit = label("Label2");
-        credit->setBackColour(Rgb(0, 0, 0));
-        credit->setForeColour(Rgb(255, 0, 0));
-        credit->setCaption(QStringLiteral("Vonkraam\roefenprogramma chemie\rversie " VONKRAAM_VERSION));
-        Label* mark = label("Label3");
-        mark->setBackColour(Rgb(0, 0, 0));
-        mark->setForeColour(Rgb(255, 0, 0));
-        mark->setCaption(QString(QChar(0x00A4)));   // character 164 of Windows-1252
+        label("Label2")->setCaption(QStringLiteral("Vonkraam\rchemie oefenen\rversie " VONKRAAM_VERSION));
+        label("Label3")->setCaption(QString(QChar(0x00A4)));   // character 164 of Windows-1252
         // Items whose windows the program does not have yet stay visible but
         // cannot be chosen.
         for (const char* item : kTopicItems) {

@@ -8,33 +8,35 @@ using namespace ATOOMCST;
 
 namespace {
 
+constexpr Colour kBlack = Rgb(0, 0, 0);
+
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                                   left   top  width height font flags
-    {Kind::Command, "Command1", 0, "Tekst: achtergrondkleur",                  600,  360, 3855, 495},
-    {Kind::Command, "Command1", 1, "Tekst: voorgrondkleur",                    600,  840, 3855, 495},
-    {Kind::Command, "Command1", 2, "Vaste tekst (Label): achtergrondkleur",    600, 1560, 3855, 495},
-    {Kind::Command, "Command1", 3, "Vaste tekst (Label): voorgrondkleur",      600, 2040, 3855, 495},
-    {Kind::Command, "Command1", 4, "Optieknop: achtergrondkleur",              600, 2760, 3855, 495},
-    {Kind::Command, "Command1", 5, "Optieknop: voorgrondkleur",                600, 3240, 3855, 495},
-    {Kind::HScroll, "HScroll2", 0, "", 4440,  360, 4455, 255, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll2", 1, "", 4440, 1080, 4455, 255, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll2", 2, "", 4440, 1560, 4455, 255, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll2", 3, "", 4440, 2280, 4455, 255, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll2", 4, "", 4440, 2760, 4455, 255, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll2", 5, "", 4440, 3480, 4455, 255, {}, None, {.max = 15}},
-    {Kind::Text, "Text1", -1, "", 4800, 600, 4095, 495, {}, MultiLine | Centre},
-    {Kind::Label, "Label1", -1, "", 4800, 1800, 4095, 495, {}, Border | Centre},
-    {Kind::Option, "Option1", -1, "OPTIEKNOP    keuzeknop     0123456789", 4800, 3000, 4095, 495},
-    {Kind::Command, "Command3", 0, "Scherm: basiskleuren achtergrond",        600, 4080, 3855, 495},
-    {Kind::Command, "Command3", 1, "Scherm: detailkleuren achtergrond",       600, 4680, 3855, 735},
-    {Kind::HScroll, "HScroll3", -1, "", 4440, 4080, 4455, 495, {}, None, {.max = 15}},
-    {Kind::HScroll, "HScroll1", 0, "", 4440, 4680, 3135, 255, {}, None, {.max = 255, .value = 192}},
-    {Kind::HScroll, "HScroll1", 1, "", 4440, 4920, 3135, 255, {}, None, {.max = 255, .value = 192}},
-    {Kind::HScroll, "HScroll1", 2, "", 4440, 5160, 3135, 255, {}, None, {.max = 255, .value = 192}},
-    {Kind::Label, "Label2", 0, "Rood", 7560, 4680, 1335, 255, {}, Border | Centre},
-    {Kind::Label, "Label2", 1, "Groen", 7560, 4920, 1335, 255, {}, Border | Centre},
-    {Kind::Label, "Label2", 2, "Blauw", 7560, 5160, 1335, 255, {}, Border | Centre},
-    {Kind::Command, "Command2", -1, "Terug naar het menu",                     600, 5760, 8295, 495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command1", 0,  "Tekst: achtergrondkleur",                600,  360, 3855, 495},
+    {Kind::Command, "Command1", 1,  "Tekst: voorgrondkleur",                  600,  840, 3855, 495},
+    {Kind::Command, "Command1", 2,  "Vaste tekst (Label): achtergrondkleur",  600, 1560, 3855, 495},
+    {Kind::Command, "Command1", 3,  "Vaste tekst (Label): voorgrondkleur",    600, 2040, 3855, 495},
+    {Kind::Command, "Command1", 4,  "Optieknop: achtergrondkleur",            600, 2760, 3855, 495},
+    {Kind::Command, "Command1", 5,  "Optieknop: voorgrondkleur",              600, 3240, 3855, 495},
+    {Kind::HScroll, "HScroll2", 0,  "",                                      4440,  360, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll2", 1,  "",                                      4440, 1080, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll2", 2,  "",                                      4440, 1560, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll2", 3,  "",                                      4440, 2280, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll2", 4,  "",                                      4440, 2760, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll2", 5,  "",                                      4440, 3480, 4455, 255, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::Text,    "Text1",    -1, "",                                      4800,  600, 4095, 495, TextColours,                               {}, MultiLine | Centre},
+    {Kind::Label,   "Label1",   -1, "",                                      4800, 1800, 4095, 495, LabelColours,                              {}, Border | Centre},
+    {Kind::Option,  "Option1",  -1, "",                                      4800, 3000, 4095, 495, OptionColours},
+    {Kind::Command, "Command3", 0,  "Scherm: basiskleuren achtergrond",       600, 4080, 3855, 495},
+    {Kind::Command, "Command3", 1,  "Scherm: detailkleuren achtergrond",      600, 4680, 3855, 735},
+    {Kind::HScroll, "HScroll3", -1, "",                                      4440, 4080, 4455, 495, AsDesigned,                                {}, None, {.max = 15}},
+    {Kind::HScroll, "HScroll1", 0,  "",                                      4440, 4680, 3135, 255, AsDesigned,                                {}, None, {.max = 255, .value = 192}},
+    {Kind::HScroll, "HScroll1", 1,  "",                                      4440, 4920, 3135, 255, AsDesigned,                                {}, None, {.max = 255, .value = 192}},
+    {Kind::HScroll, "HScroll1", 2,  "",                                      4440, 5160, 3135, 255, AsDesigned,                                {}, None, {.max = 255, .value = 192}},
+    {Kind::Label,   "Label2",   0,  "Rood",                                  7560, 4680, 1335, 255, Fixed(Rgb(255, 0, 0), kBlack),             {}, Border | Centre},
+    {Kind::Label,   "Label2",   1,  "Groen",                                 7560, 4920, 1335, 255, Fixed(Rgb(0, 255, 0), kBlack),             {}, Border | Centre},
+    {Kind::Label,   "Label2",   2,  "Blauw",                                 7560, 5160, 1335, 255, Fixed(Rgb(0, 0, 255), Rgb(255, 255, 255)), {}, Border | Centre},
+    {Kind::Command, "Command2", -1, "Terug naar het menu",                    600, 5760, 8295, 495},
 };
 
 // The sixteen standard colours, chosen by a scroll value 0 to 15.
@@ -60,27 +62,17 @@ public:
 
     void Form_Load() override
     {
-        if (!ColourSchemeUnsaved)
+        // The samples show the colours as the table holds them: read it
+        // again and paint the samples with what it says.
+        if (!ColourSchemeUnsaved) {
             LoadColourTable();
-        TextBox* sampleText = text("Text1");
-        sampleText->setBackColour(TextBackColour);
-        sampleText->setForeColour(TextForeColour);
-        Label* sampleLabel = label("Label1");
-        sampleLabel->setBackColour(LabelBackColour);
-        sampleLabel->setForeColour(LabelForeColour);
-        Option* sampleOption = option("Option1");
-        sampleOption->setBackColour(OptionBackColour);
-        sampleOption->setForeColour(OptionForeColour);
-        setBackColour(WindowBackColour);
-
-        const Colour sliderColours[3] = {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)};
-        const char* sliderNames[3] = {"Rood", "Groen", "Blauw"};
-        for (int k = 0; k <= 2; ++k) {
-            label("Label2", k)->setBackColour(sliderColours[k]);
-            label("Label2", k)->setCaption(QString::fromUtf8(sliderNames[k]));
+            applyColourRoles();
         }
-        sampleText->setText(QStringLiteral("TEKSTVELD    tekstveld     0123456789"));
-        sampleLabel->setCaption(QStringLiteral("LABEL        vast veld     0123456789"));
+        const char* sliderNames[3] = {"Rood", "Groen", "Blauw"};
+        for (int k = 0; k <= 2; ++k)
+            label("Label2", k)->setCaption(QString::fromUtf8(sliderNames[k]));
+        text("Text1")->setText(QStringLiteral("TEKSTVELD    tekstveld     0123456789"));
+        label("Label1")->setCaption(QStringLiteral("LABEL        vast veld     0123456789"));
 
         for (int i = 0; i <= 5; ++i) {
             hscroll("HScroll2", i)->setRange(0, 15);

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "core/atoomcst.h"
 #include "forms/form.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,20 @@ QColor ToQColor(Colour colour)
 {
     const auto c = std::uint32_t(colour) & 0xFFFFFFu;
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+RolePair ColoursOf(const ColourRole& role)
+{
+    using namespace ATOOMCST;
+    switch (role.scheme) {
+    case Scheme::AsDesigned: return {};
+    case Scheme::Text: return {TextBackColour, TextForeColour};
+    case Scheme::Label: return {LabelBackColour, LabelForeColour};
+    case Scheme::Option: return {OptionBackColour, OptionForeColour};
+    case Scheme::Window: return {WindowBackColour, role.fore};
+    case Scheme::Fixed: return {role.back, role.fore};
+    }
+    return {};
 }
 
 namespace {
@@ -65,8 +80,18 @@ Control::Control(Form* form, const ControlSpec& row)
       fontSize_(row.font.name ? row.font.size : 8.25),
       bold_(row.font.name ? row.font.bold : true),
       italic_(row.font.name ? row.font.italic : false),
-      alignment_(AlignmentOf(row.flags))
+      alignment_(AlignmentOf(row.flags)),
+      role_(row.colours)
 {
+}
+
+void Control::applyColourRole()
+{
+    const RolePair colours = ColoursOf(role_);
+    if (colours.back >= 0)
+        setBackColour(colours.back);
+    if (colours.fore >= 0)
+        setForeColour(colours.fore);
 }
 
 QString Control::objectNameFor() const

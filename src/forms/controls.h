@@ -23,6 +23,14 @@ class Form;
 
 QColor ToQColor(Colour colour);
 
+// The background and text colour a role gives under the current colour
+// scheme; -1 where the role keeps the control's own.
+struct RolePair {
+    Colour back = -1;
+    Colour fore = -1;
+};
+RolePair ColoursOf(const ColourRole& role);
+
 // The program speaks to a control through what all controls have in common;
 // where the Qt widget has a member of the same name, the control's wins.
 #define FORMS_CONTROL_MEMBERS                                                                   \
@@ -76,6 +84,9 @@ public:
 
     Colour backColour() const { return back_; }
     Colour foreColour() const { return fore_; }
+    const ColourRole& colourRole() const { return role_; }
+    // Gives the control the colours of its role under the current scheme.
+    void applyColourRole();
     void setBackColour(Colour colour);
     void setForeColour(Colour colour);
 
@@ -129,6 +140,7 @@ protected:
     Colour back_ = Rgb(255, 255, 255);
     Colour fore_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    ColourRole role_;
     Handlers handlers_;
 };
 

@@ -43,6 +43,27 @@ constexpr Font Courier(double size) { return {"Courier", size, true, false}; }
 constexpr Font Comic(double size, bool italic = false) { return {"Comic Sans MS", size, true, italic}; }
 constexpr Font Arial(double size) { return {"Arial", size, true, false}; }
 
+// Where a control's colours come from when its window loads: an entry pair
+// of the colour scheme, the window's colour, or colours the window fixes.
+// AsDesigned keeps the colours the control is made with (grey labels,
+// white lists and text boxes, black lines).
+enum class Scheme : std::uint8_t { AsDesigned, Text, Label, Option, Window, Fixed };
+struct ColourRole {
+    Scheme scheme = Scheme::AsDesigned;
+    Colour back = -1;   // Fixed: the background
+    Colour fore = -1;   // Fixed and Window: the text colour; -1 keeps the designed one
+    constexpr bool operator==(const ColourRole&) const = default;
+};
+inline constexpr ColourRole AsDesigned{};
+inline constexpr ColourRole TextColours{Scheme::Text};
+inline constexpr ColourRole LabelColours{Scheme::Label};
+inline constexpr ColourRole OptionColours{Scheme::Option};
+// The window's background behind text of a fixed colour.
+constexpr ColourRole OnWindow(Colour fore = -1) { return {Scheme::Window, -1, fore}; }
+constexpr ColourRole Fixed(Colour back, Colour fore = -1) { return {Scheme::Fixed, back, fore}; }
+// A window's own role: its background.
+inline constexpr ColourRole WindowColours{Scheme::Window};
+
 // What only some kinds use.
 struct Extra {
     int columns = 0;        // list boxes: number of columns (0: one plain column)
@@ -61,6 +82,7 @@ struct ControlSpec {
     int index;              // member of a control array, or -1
     const char* caption;    // UTF-8; a carriage return breaks a label's line
     int left, top, width, height;  // twips; a line's ends are (left, top) and (width, height)
+    ColourRole colours = {};
     Font font = {};
     unsigned flags = None;
     Extra extra = {};

@@ -92,8 +92,8 @@ int CharacterOf(const QKeyEvent* event)
 }  // namespace
 
 Form::Form(const char* name, const char* caption, std::span<const ControlSpec> controls,
-           std::span<const MenuSpec> menu)
-    : name_(QString::fromUtf8(name))
+           std::span<const MenuSpec> menu, ColourRole window)
+    : name_(QString::fromUtf8(name)), role_(window)
 {
     setObjectName(name_);
     setWindowTitle(QString::fromUtf8(caption));
@@ -226,8 +226,9 @@ Control* Form::loadMember(QAnyStringView name, int index)
         return nullptr;
     // A control takes what it needs of its row when it is made.
     const QByteArray nameBytes = first->name().toUtf8();
-    const ControlSpec row{first->kind(), nameBytes.constData(), index, "", first->left(), first->top(),
-                          first->width(), first->height()};
+    const ControlSpec row{first->kind(),  nameBytes.constData(), index,          "",
+                          first->left(),  first->top(),         first->width(), first->height(),
+                          first->colourRole()};
     Control* member = create(row);
     member->setCaption(first->caption());
     member->setBackColour(first->backColour());
@@ -273,6 +274,15 @@ void Form::setBackColour(Colour colour)
     // The menu bar keeps the desktop's colours, readable on any window colour.
     if (menuBar_)
         menuBar_->setPalette(QApplication::palette(menuBar_));
+}
+
+void Form::applyColourRoles()
+{
+    const RolePair window = ColoursOf(role_);
+    if (window.back >= 0)
+        setBackColour(window.back);
+    for (Control* c : order_)
+        c->applyColourRole();
 }
 
 void Form::sizeToScreen()

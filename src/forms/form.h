@@ -18,8 +18,9 @@ namespace forms {
 class Form : public QWidget {
     Q_OBJECT
 public:
+    // 'window' gives the window's own background.
     Form(const char* name, const char* caption, std::span<const ControlSpec> controls,
-         std::span<const MenuSpec> menu = {});
+         std::span<const MenuSpec> menu = {}, ColourRole window = WindowColours);
     ~Form() override;
 
     const QString& name() const { return name_; }
@@ -50,6 +51,11 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     Colour backColour() const { return back_; }
     void setBackColour(Colour colour);
+    const ColourRole& colourRole() const { return role_; }
+    // Gives the window and every control the colours of their roles under
+    // the current colour scheme. Runs when the window loads, before its
+    // load handler.
+    void applyColourRoles();
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
@@ -110,6 +116,7 @@ private:
     double scale_ = 1.0 / 15;
     QPointF origin_;
     Colour back_ = 0;
+    ColourRole role_;
     bool keyPreview_ = false;
 };
 

@@ -82,6 +82,7 @@ Form* Load(QAnyStringView name)
     Form* form = (*factory)();
     r.loaded.append(form);
     form->sizeToScreen();
+    form->applyColourRoles();
     form->Form_Load();
     return form;
 }

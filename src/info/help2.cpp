@@ -11,22 +11,22 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name     idx caption left   top  width height font        flags
-    {Kind::Label, "Label1", 0, "",        360,  240, 1815,  735, {},         Centre},
-    {Kind::Label, "Label1", 1, "",       2280,  240, 1335,  735, {},         Centre},
-    {Kind::Label, "Label1", 2, "",       3720,  240, 2055,  735, {},         Centre},
-    {Kind::Label, "Label1", 3, "",       5880,  240, 3255,  735, {},         Centre},
-    {Kind::Text, "Text1", 0, "",          360,  960, 8775,  690, Sans(13.5)},
-    {Kind::Text, "Text1", 1, "",          360, 1560, 8775,  690, Sans(13.5)},
-    {Kind::Text, "Text1", 2, "",          360, 2160, 8775,  690, Sans(13.5)},
-    {Kind::Label, "Label1", 4, "",        360, 3240, 1815,  855, {},         Centre},
-    {Kind::Label, "Label1", 5, "",       2280, 3240, 1335,  855, {},         Centre},
-    {Kind::Label, "Label1", 6, "",       3720, 3240, 2055,  855, {},         Centre},
-    {Kind::Label, "Label1", 7, "",       5880, 3240, 3255,  855, {},         Centre},
-    {Kind::Text, "Text1", 3, "",          360, 4080, 8775,  690, Sans(13.5)},
-    {Kind::Text, "Text1", 4, "",          360, 4680, 8775,  690, Sans(13.5)},
-    {Kind::Text, "Text1", 5, "",          360, 5280, 8775,  690, Sans(13.5)},
-    {Kind::Command, "Command1", -1, "",  7080, 6120, 2055,  495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   0,  "",  360,  240, 1815, 735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   1,  "", 2280,  240, 1335, 735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   2,  "", 3720,  240, 2055, 735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   3,  "", 5880,  240, 3255, 735, LabelColours, {}, Centre},
+    {Kind::Text,    "Text1",    0,  "",  360,  960, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Text,    "Text1",    1,  "",  360, 1560, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Text,    "Text1",    2,  "",  360, 2160, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Label,   "Label1",   4,  "",  360, 3240, 1815, 855, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   5,  "", 2280, 3240, 1335, 855, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   6,  "", 3720, 3240, 2055, 855, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   7,  "", 5880, 3240, 3255, 855, LabelColours, {}, Centre},
+    {Kind::Text,    "Text1",    3,  "",  360, 4080, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Text,    "Text1",    4,  "",  360, 4680, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Text,    "Text1",    5,  "",  360, 5280, 8775, 690, TextColours,  Sans(13.5)},
+    {Kind::Command, "Command1", -1, "", 7080, 6120, 2055, 495},
 };
 
 // The column headings of each half: what it is, how to recognise it, the
@@ -63,20 +63,13 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
         for (int i = 0; i <= 7; ++i) {
             Label* heading = label("Label1", i);
             heading->setAlignment(Qt::AlignHCenter);
-            heading->setBackColour(LabelBackColour);
-            heading->setForeColour(LabelForeColour);
             heading->setCaption(QString::fromUtf8(kHeadings[i]));
         }
-        for (int i = 0; i <= 5; ++i) {
-            TextBox* example = text("Text1", i);
-            example->setBackColour(TextBackColour);
-            example->setForeColour(TextForeColour);
-            example->setText(QString::fromUtf8(kExamples[i]));
-        }
+        for (int i = 0; i <= 5; ++i)
+            text("Text1", i)->setText(QString::fromUtf8(kExamples[i]));
         command("Command1")->setCaption(QStringLiteral("Help verlaten"));
     }
 

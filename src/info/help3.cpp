@@ -15,65 +15,65 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
 
 const ControlSpec kControls[] = {
-    // kind          name     idx caption left   top  width height font flags
-    {Kind::Label, "Label1", 0, "",        240,  240, 5295,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 1, "",       1800,  960, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 2, "",       3840,  960,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 3, "",       4920,  960, 2295,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 4, "",       7320,  960, 1815,  375, {}, Border | Centre},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   0,  "",                   240,  240, 5295,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   1,  "",                  1800,  960, 1935,  375, TextColours,  {},         Border | Centre},
+    {Kind::Label,   "Label1",   2,  "",                  3840,  960,  975,  375, TextColours,  {},         Border | Centre},
+    {Kind::Label,   "Label1",   3,  "",                  4920,  960, 2295,  375, TextColours,  {},         Border | Centre},
+    {Kind::Label,   "Label1",   4,  "",                  7320,  960, 1815,  375, TextColours,  {},         Border | Centre},
     // Oxides
-    {Kind::Label, "Label1", 5, "",        600, 1800, 1215,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 6, "",       1800, 1560, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 7, "",       3840, 1560,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 8, "",       4920, 1560, 3615,  375, {}, Border},
-    {Kind::Label, "Label1", 9, "",       1800, 2040, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 10, "",      3840, 2040,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 11, "",      4920, 2040, 3615,  375, {}, Border},
+    {Kind::Label,   "Label1",   5,  "",                   600, 1800, 1215,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   6,  "",                  1800, 1560, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   7,  "",                  3840, 1560,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   8,  "",                  4920, 1560, 3615,  375, LabelColours, {},         Border},
+    {Kind::Label,   "Label1",   9,  "",                  1800, 2040, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   10, "",                  3840, 2040,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   11, "",                  4920, 2040, 3615,  375, LabelColours, {},         Border},
     // Acids
-    {Kind::Label, "Label1", 12, "",       600, 3360, 1215,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 13, "",      1800, 3120, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 14, "",      3840, 3120,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 15, "",      4920, 3120, 3615,  375, {}, Border},
-    {Kind::Label, "Label1", 16, "",      1800, 3600, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 17, "",      3840, 3600,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 18, "",      4920, 3600, 3615,  375, {}, Border},
+    {Kind::Label,   "Label1",   12, "",                   600, 3360, 1215,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   13, "",                  1800, 3120, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   14, "",                  3840, 3120,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   15, "",                  4920, 3120, 3615,  375, LabelColours, {},         Border},
+    {Kind::Label,   "Label1",   16, "",                  1800, 3600, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   17, "",                  3840, 3600,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   18, "",                  4920, 3600, 3615,  375, LabelColours, {},         Border},
     // Salts
-    {Kind::Label, "Label1", 19, "",       600, 4920, 1215,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 20, "",      1800, 4680, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 21, "",      3840, 4680,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 22, "",      4920, 4680, 3615,  375, {}, Border},
-    {Kind::Label, "Label1", 23, "",      1800, 5160, 1935,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 24, "",      3840, 5160,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 25, "",      4920, 5160, 3615,  375, {}, Border},
+    {Kind::Label,   "Label1",   19, "",                   600, 4920, 1215,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   20, "",                  1800, 4680, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   21, "",                  3840, 4680,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   22, "",                  4920, 4680, 3615,  375, LabelColours, {},         Border},
+    {Kind::Label,   "Label1",   23, "",                  1800, 5160, 1935,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   24, "",                  3840, 5160,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   25, "",                  4920, 5160, 3615,  375, LabelColours, {},         Border},
     // Hydroxides
-    {Kind::Label, "Label1", 26, "",       600, 6240, 1215,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 27, "",      3840, 6240,  975,  375, {}, Border | Centre},
-    {Kind::Label, "Label1", 28, "",      4920, 6240, 3615,  375, {}, Border},
+    {Kind::Label,   "Label1",   26, "",                   600, 6240, 1215,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   27, "",                  3840, 6240,  975,  375, LabelColours, {},         Border | Centre},
+    {Kind::Label,   "Label1",   28, "",                  4920, 6240, 3615,  375, LabelColours, {},         Border},
     // One "?" per row of the table.
-    {Kind::Command, "Command2", 0, "?",  8640, 1560,  495,  375},
-    {Kind::Command, "Command2", 1, "?",  8640, 2040,  495,  375},
-    {Kind::Command, "Command2", 2, "?",  8640, 3120,  495,  375},
-    {Kind::Command, "Command2", 3, "?",  8640, 3600,  495,  375},
-    {Kind::Command, "Command2", 4, "?",  8640, 4680,  495,  375},
-    {Kind::Command, "Command2", 5, "?",  8640, 5160,  495,  375},
-    {Kind::Command, "Command2", 6, "?",  8640, 6240,  495,  375},
+    {Kind::Command, "Command2", 0,  "?",                 8640, 1560,  495, 375},
+    {Kind::Command, "Command2", 1,  "?",                 8640, 2040,  495, 375},
+    {Kind::Command, "Command2", 2,  "?",                 8640, 3120,  495, 375},
+    {Kind::Command, "Command2", 3,  "?",                 8640, 3600,  495, 375},
+    {Kind::Command, "Command2", 4,  "?",                 8640, 4680,  495, 375},
+    {Kind::Command, "Command2", 5,  "?",                 8640, 5160,  495, 375},
+    {Kind::Command, "Command2", 6,  "?",                 8640, 6240,  495, 375},
     // Frames of the title and of the four groups.
-    {Kind::Shape, "Shape2", -1, "",       120,  120, 5535,  615, {}, Rounded, {.lineWidth = 4}},
-    {Kind::Shape, "Shape1", 0, "",        600, 1440, 8655, 1095, {}, Rounded, {.lineWidth = 2}},
-    {Kind::Shape, "Shape1", 1, "",        600, 3000, 8655, 1095, {}, Rounded, {.lineWidth = 2}},
-    {Kind::Shape, "Shape1", 2, "",        600, 4560, 8655, 1095, {}, Rounded, {.lineWidth = 2}},
-    {Kind::Shape, "Shape1", 3, "",        600, 6120, 8655,  615, {}, Rounded, {.lineWidth = 2}},
+    {Kind::Shape,   "Shape2",   -1, "",                   120,  120, 5535,  615, AsDesigned,   {},         Rounded, {.lineWidth = 4, .colour = kRed}},
+    {Kind::Shape,   "Shape1",   0,  "",                   600, 1440, 8655, 1095, AsDesigned,   {},         Rounded, {.lineWidth = 2, .colour = kBlue}},
+    {Kind::Shape,   "Shape1",   1,  "",                   600, 3000, 8655, 1095, AsDesigned,   {},         Rounded, {.lineWidth = 2, .colour = kBlue}},
+    {Kind::Shape,   "Shape1",   2,  "",                   600, 4560, 8655, 1095, AsDesigned,   {},         Rounded, {.lineWidth = 2, .colour = kBlue}},
+    {Kind::Shape,   "Shape1",   3,  "",                   600, 6120, 8655,  615, AsDesigned,   {},         Rounded, {.lineWidth = 2, .colour = kBlue}},
     // A tree from the title to the groups, and a line from "HERKEN JE AAN ..."
     // down to the first "?". A line's two ends stand in place of its place and size.
-    {Kind::Line, "Line1", 0, "",          240,  720,  240, 6360, {}, None, {.lineWidth = 4}},
-    {Kind::Line, "Line1", 1, "",          240, 1920,  600, 1920, {}, None, {.lineWidth = 3}},
-    {Kind::Line, "Line1", 2, "",          240, 3480,  600, 3480, {}, None, {.lineWidth = 3}},
-    {Kind::Line, "Line1", 3, "",          240, 5040,  600, 5040, {}, None, {.lineWidth = 3}},
-    {Kind::Line, "Line1", 4, "",          240, 6360,  600, 6360, {}, None, {.lineWidth = 3}},
-    {Kind::Line, "Line1", 5, "",         9000, 1200, 9000, 1560, {}, None, {.lineWidth = 4}},
+    {Kind::Line,    "Line1",    0,  "",                   240,  720,  240, 6360, AsDesigned,   {},         None,    {.lineWidth = 4, .colour = kRed}},
+    {Kind::Line,    "Line1",    1,  "",                   240, 1920,  600, 1920, AsDesigned,   {},         None,    {.lineWidth = 3, .colour = kRed}},
+    {Kind::Line,    "Line1",    2,  "",                   240, 3480,  600, 3480, AsDesigned,   {},         None,    {.lineWidth = 3, .colour = kRed}},
+    {Kind::Line,    "Line1",    3,  "",                   240, 5040,  600, 5040, AsDesigned,   {},         None,    {.lineWidth = 3, .colour = kRed}},
+    {Kind::Line,    "Line1",    4,  "",                   240, 6360,  600, 6360, AsDesigned,   {},         None,    {.lineWidth = 3, .colour = kRed}},
+    {Kind::Line,    "Line1",    5,  "",                  9000, 1200, 9000, 1560, AsDesigned,   {},         None,    {.lineWidth = 4, .colour = kRed}},
     // The explanation comes last so that it lies over the table and its frames.
-    {Kind::Label, "Label2", -1, "",       120,  840, 8415, 5895, Sans(9.75), Border | Hidden},
-    {Kind::Command, "Command3", -1, "Sluit dit venster", 6480, 6000, 1815, 495, {}, Hidden},
+    {Kind::Label,   "Label2",   -1, "",                   120,  840, 8415, 5895, TextColours,  Sans(9.75), Border | Hidden},
+    {Kind::Command, "Command3", -1, "Sluit dit venster", 6480, 6000, 1815,  495, AsDesigned,   {},         Hidden},
     {Kind::Command, "Command1", -1, "Help verlaten",     7320,  120, 1815, 495},
 };
 
@@ -106,28 +106,11 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (int i = 0; i <= 28; ++i)
-            label("Label1", i)->setCaption(QString::fromUtf8(kCaptions[i]));
-        for (int i = 0; i <= 5; ++i)
-            line("Line1", i)->setBorderColour(kRed);
         for (int i = 0; i <= 28; ++i) {
-            Label* cell = label("Label1", i);
-            cell->setBackColour(LabelBackColour);
-            cell->setForeColour(LabelForeColour);
-            cell->setBorder(true);
+            label("Label1", i)->setCaption(QString::fromUtf8(kCaptions[i]));
+            label("Label1", i)->setBorder(true);
         }
-        for (int i = 1; i <= 4; ++i) {
-            label("Label1", i)->setBackColour(TextBackColour);
-            label("Label1", i)->setForeColour(TextForeColour);
-        }
-        Label* explanation = label("Label2");
-        explanation->setBackColour(TextBackColour);
-        explanation->setForeColour(TextForeColour);
-        explanation->hide();
-        for (int i = 0; i <= 3; ++i)
-            shape("Shape1", i)->setBorderColour(kBlue);
-        shape("Shape2")->setBorderColour(kRed);
+        label("Label2")->hide();
         BuildClassHelpTexts();
         command("Command3")->hide();
     }

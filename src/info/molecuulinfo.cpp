@@ -10,17 +10,17 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption            left   top  width height font
-    {Kind::Label, "Label1", -1, "",                    240,  240, 9135, 5655, Sans(12)},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",               240,  240, 9135, 5655, LabelColours, Sans(12)},
     // H with the index 2: one molecule of dihydrogen.
-    {Kind::Label, "Label2", 0, "H",                    600, 3720,  375,  495, Sans(24)},
-    {Kind::Label, "Label3", 0, "2",                    960, 4080,  255,  375, Sans(13.5)},
+    {Kind::Label,   "Label2",   0,  "H",              600, 3720,  375,  495, LabelColours, Sans(24)},
+    {Kind::Label,   "Label3",   0,  "2",              960, 4080,  255,  375, LabelColours, Sans(13.5)},
     // The coefficient 2 before H: two loose hydrogen atoms.
-    {Kind::Label, "Label3", 1, "2",                    600, 5160,  255,  375, Sans(13.5)},
-    {Kind::Label, "Label2", 1, "H",                    840, 5040,  375,  495, Sans(24)},
-    {Kind::Command, "Command2", -1, "Informatie 1",   1680, 6120, 1455,  495},
-    {Kind::Command, "Command3", -1, "Informatie  2",  3240, 6120, 1455,  495},
-    {Kind::Command, "Command1", -1, "Menu",           6960, 6120, 1935,  495},
+    {Kind::Label,   "Label3",   1,  "2",              600, 5160,  255,  375, LabelColours, Sans(13.5)},
+    {Kind::Label,   "Label2",   1,  "H",              840, 5040,  375,  495, LabelColours, Sans(24)},
+    {Kind::Command, "Command2", -1, "Informatie 1",  1680, 6120, 1455, 495},
+    {Kind::Command, "Command3", -1, "Informatie  2", 3240, 6120, 1455, 495},
+    {Kind::Command, "Command1", -1, "Menu",          6960, 6120, 1935, 495},
 };
 
 class Molecuulinfo : public Form {
@@ -35,17 +35,6 @@ public:
 
     void Form_Load() override
     {
-        Label* page = label("Label1");
-        page->setBackColour(LabelBackColour);
-        page->setForeColour(LabelForeColour);
-        for (int i = 0; i <= 1; ++i) {
-            for (Label* letter : {label("Label2", i), label("Label3", i)}) {
-                letter->setBackColour(LabelBackColour);
-                letter->setForeColour(LabelForeColour);
-            }
-        }
-        setBackColour(WindowBackColour);
-
         // The empty first line sets the text off from the top of the page.
         InfoPage1 = QStringLiteral(
             "\r"
@@ -67,7 +56,7 @@ public:
             "                    Het getal 2 heet hier 'coëfficiënt'.");
 
         ShowLargeLetters(false);
-        page->setCaption(InfoPage1);
+        label("Label1")->setCaption(InfoPage1);
     }
 
     // "Menu": back to a fresh main window.

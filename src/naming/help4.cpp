@@ -11,19 +11,19 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption          left   top  width height font flags
-    {Kind::Command, "Command1", -1, "Help verlaten", 7560,  240, 1815,  495},
-    {Kind::Shape, "Shape2", -1, "",                  1560,  120, 5535,  615, {}, Rounded, {.lineWidth = 4}},
-    {Kind::Line, "Line1", -1, "",                    4320,  720, 4320,  960, {}, None, {.lineWidth = 3}},
-    {Kind::Shape, "Shape1", -1, "",                  2400, 1560, 3855, 5175, {}, Rounded, {.lineWidth = 2}},
-    {Kind::Label, "Label1", 0, "",                   1680,  240, 5295,  375, {}, Centre},
-    {Kind::Label, "Label1", 1, "",                   3240,  960, 2175,  495, {}, Centre | Border},
-    {Kind::Label, "Label1", 2, "",                   2640, 1680, 3375,  735, {}, Centre},
-    {Kind::Label, "Label1", 3, "",                   2640, 2520, 3375,  735, {}, Centre},
-    {Kind::Label, "Label1", 4, "",                   2640, 3360, 3375,  735, {}, Centre},
-    {Kind::Label, "Label1", 5, "",                   2640, 4200, 3375,  735, {}, Centre},
-    {Kind::Label, "Label1", 6, "",                   2640, 5040, 3375,  735, {}, Centre},
-    {Kind::Label, "Label1", 7, "",                   2640, 5880, 3375,  735, {}, Centre},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command1", -1, "Help verlaten", 7560,  240, 1815, 495},
+    {Kind::Shape,   "Shape2",   -1, "",              1560,  120, 5535,  615, AsDesigned,   {}, Rounded, {.lineWidth = 4, .colour = Rgb(255, 0, 0)}},
+    {Kind::Line,    "Line1",    -1, "",              4320,  720, 4320,  960, AsDesigned,   {}, None,    {.lineWidth = 3, .colour = Rgb(255, 0, 0)}},
+    {Kind::Shape,   "Shape1",   -1, "",              2400, 1560, 3855, 5175, AsDesigned,   {}, Rounded, {.lineWidth = 2, .colour = Rgb(0, 0, 255)}},
+    {Kind::Label,   "Label1",   0,  "",              1680,  240, 5295,  375, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   1,  "",              3240,  960, 2175,  495, TextColours,  {}, Centre | Border},
+    {Kind::Label,   "Label1",   2,  "",              2640, 1680, 3375,  735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   3,  "",              2640, 2520, 3375,  735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   4,  "",              2640, 3360, 3375,  735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   5,  "",              2640, 4200, 3375,  735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   6,  "",              2640, 5040, 3375,  735, LabelColours, {}, Centre},
+    {Kind::Label,   "Label1",   7,  "",              2640, 5880, 3375,  735, LabelColours, {}, Centre},
 };
 
 const char* const kTexts[8] = {
@@ -48,20 +48,10 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (int i = 0; i <= 7; ++i)
-            label("Label1", i)->setCaption(QString::fromUtf8(kTexts[i]));
-        line("Line1")->setBorderColour(Rgb(255, 0, 0));
         for (int i = 0; i <= 7; ++i) {
-            Label* cell = label("Label1", i);
-            cell->setBackColour(LabelBackColour);
-            cell->setForeColour(LabelForeColour);
-            cell->setBorder(true);
+            label("Label1", i)->setCaption(QString::fromUtf8(kTexts[i]));
+            label("Label1", i)->setBorder(true);
         }
-        label("Label1", 1)->setBackColour(TextBackColour);
-        label("Label1", 1)->setForeColour(TextForeColour);
-        shape("Shape1")->setBorderColour(Rgb(0, 0, 255));
-        shape("Shape2")->setBorderColour(Rgb(255, 0, 0));
     }
 
     // "Help verlaten": back to the drill that asked for the help, or to the

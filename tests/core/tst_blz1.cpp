@@ -27,7 +27,7 @@ private slots:
         QVERIFY(!wt::Visible(menu, "Image1"));
         QVERIFY(wt::Visible(menu, "Label2"));
         QCOMPARE(wt::Caption(menu, "Label2").split('\r').size(), 3);
-        QCOMPARE(wt::Caption(menu, "Label2").split('\r')[1], QStringLiteral("oefenprogramma chemie"));
+        QCOMPARE(wt::Caption(menu, "Label2").split('\r')[1], QStringLiteral("chemie oefenen"));
         QCOMPARE(wt::Fore(menu, "Label2"), forms::Rgb(255, 0, 0));
         QCOMPARE(wt::Caption(menu, "Label3"), QString(QChar(0xA4)));
         QCOMPARE(wt::Caption(menu, "Command1(0)"), QStringLiteral("1. Algemene uitleg") + QString(20, ' '));

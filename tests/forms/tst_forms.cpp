@@ -12,19 +12,19 @@ namespace {
 QStringList events;
 
 const ControlSpec kControls[] = {
-    {Kind::Label, "Label2", 0, "a\rb", 240, 240, 615, 1215, Sans(24), Centre | Border},
-    {Kind::Label, "Label2", 1, "", 840, 240, 615, 1215, Sans(24)},
-    {Kind::Command, "Command1", -1, "&Start", 2000, 240, 1215, 495, {}, Default},
-    {Kind::Command, "Command2", -1, "Ander", 2000, 840, 1215, 495},
-    {Kind::Option, "Option1", 0, "een", 3400, 240, 1500, 300},
-    {Kind::Option, "Option1", 1, "twee", 3400, 600, 1500, 300},
-    {Kind::List, "List1", -1, "", 240, 1600, 2000, 1500, {}, Sorted},
-    {Kind::Text, "Text1", -1, "", 2400, 1600, 2000, 495},
-    {Kind::Text, "Text2", -1, "", 2400, 2200, 2000, 900, {}, MultiLine | VScroll},
-    {Kind::HScroll, "HScroll1", -1, "", 240, 3300, 3000, 255, {}, None, {.max = 1000, .smallChange = 50, .value = 10}},
-    {Kind::Line, "Line1", -1, "", 240, 3800, 4440, 3800, {}, Dotted, {.lineWidth = 2, .colour = Rgb(255, 0, 0)}},
-    {Kind::Shape, "Shape1", -1, "", 4600, 240, 1000, 1000, {}, Rounded, {.lineWidth = 3, .colour = Rgb(0, 0, 255)}},
-    {Kind::Timer, "Timer1", -1, "", 0, 0, 0, 0, {}, Disabled, {.interval = 20}},
+    {Kind::Label,   "Label2",   0,  "a\rb",    240,  240,  615, 1215, AsDesigned, Sans(24), Centre | Border},
+    {Kind::Label,   "Label2",   1,  "",        840,  240,  615, 1215, AsDesigned, Sans(24)},
+    {Kind::Command, "Command1", -1, "&Start", 2000,  240, 1215,  495, AsDesigned, {},       Default},
+    {Kind::Command, "Command2", -1, "Ander",  2000,  840, 1215, 495},
+    {Kind::Option,  "Option1",  0,  "een",    3400,  240, 1500, 300},
+    {Kind::Option,  "Option1",  1,  "twee",   3400,  600, 1500, 300},
+    {Kind::List,    "List1",    -1, "",        240, 1600, 2000, 1500, AsDesigned, {},       Sorted},
+    {Kind::Text,    "Text1",    -1, "",       2400, 1600, 2000, 495},
+    {Kind::Text,    "Text2",    -1, "",       2400, 2200, 2000,  900, AsDesigned, {},       MultiLine | VScroll},
+    {Kind::HScroll, "HScroll1", -1, "",        240, 3300, 3000,  255, AsDesigned, {},       None,     {.max = 1000, .smallChange = 50, .value = 10}},
+    {Kind::Line,    "Line1",    -1, "",        240, 3800, 4440, 3800, AsDesigned, {},       Dotted,   {.lineWidth = 2, .colour = Rgb(255, 0, 0)}},
+    {Kind::Shape,   "Shape1",   -1, "",       4600,  240, 1000, 1000, AsDesigned, {},       Rounded,  {.lineWidth = 3, .colour = Rgb(0, 0, 255)}},
+    {Kind::Timer,   "Timer1",   -1, "",          0,    0,    0,    0, AsDesigned, {},       Disabled, {.interval = 20}},
 };
 
 const MenuSpec kMenu[] = {

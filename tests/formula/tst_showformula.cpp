@@ -14,27 +14,27 @@ namespace {
 
 // A window with every control the layout may ask for.
 const ControlSpec kFullControls[] = {
-    {Kind::Label, "Label2", 0, "", 240 + 600 * 0, 2400, 615, 1215},
-    {Kind::Label, "Label2", 1, "", 240 + 600 * 1, 2400, 615, 1215},
-    {Kind::Label, "Label2", 2, "", 240 + 600 * 2, 2400, 615, 1215},
-    {Kind::Label, "Label2", 3, "", 240 + 600 * 3, 2400, 615, 1215},
-    {Kind::Label, "Label2", 4, "", 240 + 600 * 4, 2400, 615, 1215},
-    {Kind::Label, "Label2", 5, "", 240 + 600 * 5, 2400, 615, 1215},
-    {Kind::Label, "Label2", 6, "", 240 + 600 * 6, 2400, 615, 1215},
-    {Kind::Label, "Label2", 7, "", 240 + 600 * 7, 2400, 615, 1215},
-    {Kind::Label, "Label2", 8, "", 240 + 600 * 8, 2400, 615, 1215},
-    {Kind::Label, "Label2", 9, "", 240 + 600 * 9, 2400, 615, 1215},
-    {Kind::Label, "Label6", -1, "", 240, 3840, 6015, 615, forms::Sans(24), forms::Centre},
-    {Kind::Label, "Label1", 0, "", 240 + 600 * 0, 1200, 495, 375},
-    {Kind::Label, "Label1", 1, "", 240 + 600 * 1, 1200, 495, 375},
-    {Kind::Label, "Label1", 2, "", 240 + 600 * 2, 1200, 495, 375},
-    {Kind::Label, "Label1", 3, "", 240 + 600 * 3, 1200, 495, 375},
-    {Kind::Label, "Label1", 4, "", 240 + 600 * 4, 1200, 495, 375},
-    {Kind::Label, "Label1", 5, "", 240 + 600 * 5, 1200, 495, 375},
-    {Kind::Label, "Label1", 6, "", 240 + 600 * 6, 1200, 495, 375},
-    {Kind::Label, "Label1", 7, "", 240 + 600 * 7, 1200, 495, 375},
-    {Kind::Label, "Label1", 8, "", 240 + 600 * 8, 1200, 495, 375},
-    {Kind::Label, "Label1", 9, "", 240 + 600 * 9, 1200, 495, 375},
+    {Kind::Label, "Label2", 0,  "", 240 + 600 * 0, 2400,  615, 1215},
+    {Kind::Label, "Label2", 1,  "", 240 + 600 * 1, 2400,  615, 1215},
+    {Kind::Label, "Label2", 2,  "", 240 + 600 * 2, 2400,  615, 1215},
+    {Kind::Label, "Label2", 3,  "", 240 + 600 * 3, 2400,  615, 1215},
+    {Kind::Label, "Label2", 4,  "", 240 + 600 * 4, 2400,  615, 1215},
+    {Kind::Label, "Label2", 5,  "", 240 + 600 * 5, 2400,  615, 1215},
+    {Kind::Label, "Label2", 6,  "", 240 + 600 * 6, 2400,  615, 1215},
+    {Kind::Label, "Label2", 7,  "", 240 + 600 * 7, 2400,  615, 1215},
+    {Kind::Label, "Label2", 8,  "", 240 + 600 * 8, 2400,  615, 1215},
+    {Kind::Label, "Label2", 9,  "", 240 + 600 * 9, 2400,  615, 1215},
+    {Kind::Label, "Label6", -1, "",           240, 3840, 6015, 615, forms::AsDesigned, forms::Sans(24), forms::Centre},
+    {Kind::Label, "Label1", 0,  "", 240 + 600 * 0, 1200,  495, 375},
+    {Kind::Label, "Label1", 1,  "", 240 + 600 * 1, 1200,  495, 375},
+    {Kind::Label, "Label1", 2,  "", 240 + 600 * 2, 1200,  495, 375},
+    {Kind::Label, "Label1", 3,  "", 240 + 600 * 3, 1200,  495, 375},
+    {Kind::Label, "Label1", 4,  "", 240 + 600 * 4, 1200,  495, 375},
+    {Kind::Label, "Label1", 5,  "", 240 + 600 * 5, 1200,  495, 375},
+    {Kind::Label, "Label1", 6,  "", 240 + 600 * 6, 1200,  495, 375},
+    {Kind::Label, "Label1", 7,  "", 240 + 600 * 7, 1200,  495, 375},
+    {Kind::Label, "Label1", 8,  "", 240 + 600 * 8, 1200,  495, 375},
+    {Kind::Label, "Label1", 9,  "", 240 + 600 * 9, 1200,  495, 375},
 };
 
 class FullCells : public forms::Form {
@@ -62,8 +62,8 @@ public:
 
 // A window with only four cells, named in small letters, and nothing else.
 const ControlSpec kFewControls[] = {
-    {Kind::Label, "label2", 0, "", 240, 2400, 615, 1215},
-    {Kind::Label, "label2", 1, "", 840, 2400, 615, 1215},
+    {Kind::Label, "label2", 0, "",  240, 2400, 615, 1215},
+    {Kind::Label, "label2", 1, "",  840, 2400, 615, 1215},
     {Kind::Label, "label2", 2, "", 1440, 2400, 615, 1215},
     {Kind::Label, "label2", 3, "", 2040, 2400, 615, 1215},
 };
