@@ -11,9 +11,9 @@ using namespace ATOOMCST;
 namespace {
 
 const ControlSpec kControls[] = {
-    // kind          name        idx caption  left   top  width height font      flags
-    {Kind::Label, "Label1", -1, "",           240,  120, 9015, 6015, Sans(12), Border | Centre},
-    {Kind::Command, "Command1", -1, "",      7560, 6240, 1695,  495},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",  240,  120, 9015, 6015, LabelColours, Sans(12), Border | Centre},
+    {Kind::Command, "Command1", -1, "", 7560, 6240, 1695, 495},
 };
 
 // Every line ends in a carriage return, the first one empty.
@@ -46,9 +46,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        label("Label1")->setBackColour(LabelBackColour);
-        label("Label1")->setForeColour(LabelForeColour);
         command("Command1")->setCaption(QStringLiteral("Help verlaten"));
         label("Label1")->setCaption(QString::fromUtf8(kHelpText));
     }

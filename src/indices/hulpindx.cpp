@@ -10,24 +10,25 @@ using namespace ATOOMCST;
 
 namespace {
 
-const ControlSpec kControls[] = {
-    // kind          name        idx caption                    left   top  width height font        flags
-    {Kind::Command, "Command3", 0, "",                           120,  120, 5055,  495, Sans(13.5), Hidden},
-    {Kind::Command, "Command3", 1, "",                          5280,  120, 3975,  495, Sans(13.5), Hidden},
-    {Kind::Label, "Label2", 0, "",                               120,  720, 5055,  615, {},         Hidden},
-    {Kind::Label, "Label2", 1, "",                              5280,  720, 3975,  615, {},         Hidden},
-    {Kind::Label, "Label6", 0, "",                               120, 1320,  495, 3495, Arial(12),  Border | Centre | Hidden},
-    {Kind::Label, "Label3", 0, "",                               600, 1320, 7095, 3495, Arial(12),  Border | Hidden},
-    {Kind::Label, "Label6", 1, "",                              2280, 1320,  495, 3495, Arial(12),  Border | Centre | Hidden},
-    {Kind::Label, "Label3", 1, "",                              2760, 1320, 6495, 3495, Arial(12),  Border | Hidden},
-    {Kind::Label, "Label4", -1, "",                              120, 4800, 9135,  495, {},         Border | Hidden},
-    {Kind::Label, "Label5", -1, "",                              120, 5280, 9135,  855, Sans(9.75), Border},
-    {Kind::Command, "Command1", -1, "Nu weet ik het",           1920, 6240, 2655,  495},
-    {Kind::Command, "Command2", -1, "Nu weet ik het nog niet",  4800, 6240, 2655,  495},
-};
-
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
+
+const ControlSpec kControls[] = {
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command3",  0, "",                         120,  120, 5055,  495, AsDesigned,          Sans(13.5), Hidden},
+    {Kind::Command, "Command3",  1, "",                        5280,  120, 3975,  495, AsDesigned,          Sans(13.5), Hidden},
+    {Kind::Label,   "Label2",    0, "",                         120,  720, 5055,  615, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    1, "",                        5280,  720, 3975,  615, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label6",    0, "",                         120, 1320,  495, 3495, Fixed(kRed, kWhite), Arial(12),  Border | Centre | Hidden},
+    {Kind::Label,   "Label3",    0, "",                         600, 1320, 7095, 3495, TextColours,         Arial(12),  Border | Hidden},
+    {Kind::Label,   "Label6",    1, "",                        2280, 1320,  495, 3495, Fixed(kRed, kWhite), Arial(12),  Border | Centre | Hidden},
+    {Kind::Label,   "Label3",    1, "",                        2760, 1320, 6495, 3495, TextColours,         Arial(12),  Border | Hidden},
+    {Kind::Label,   "Label4",   -1, "",                         120, 4800, 9135,  495, LabelColours,        {},         Border | Hidden},
+    {Kind::Label,   "Label5",   -1, "",                         120, 5280, 9135,  855, TextColours,         Sans(9.75), Border},
+    {Kind::Command, "Command1", -1, "Nu weet ik het",          1920, 6240, 2655, 495},
+    {Kind::Command, "Command2", -1, "Nu weet ik het nog niet", 4800, 6240, 2655, 495},
+};
+
 
 const char* const kLadder = "+VII\r+VI\r+V\r+IV\r+III\r+II\r+I\r0\r-I\r-II\r-III\r-IV";
 const char* const kLegend =
@@ -49,29 +50,8 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (int k = 0; k <= 1; ++k) {
-            command("Command3", k)->setCaption(QString());
-            command("Command3", k)->hide();
-            label("Label2", k)->setCaption(QString());
-            label("Label2", k)->setBackColour(LabelBackColour);
-            label("Label2", k)->setForeColour(LabelForeColour);
-            label("Label2", k)->hide();
-            label("Label3", k)->setCaption(QString());
-            label("Label3", k)->setBackColour(TextBackColour);
-            label("Label3", k)->setForeColour(TextForeColour);
-            label("Label3", k)->hide();
+        for (int k = 0; k <= 1; ++k)
             label("Label6", k)->setCaption(QString::fromUtf8(kLadder));
-            label("Label6", k)->setBackColour(kRed);
-            label("Label6", k)->setForeColour(kWhite);
-            label("Label6", k)->hide();
-        }
-        label("Label4")->setCaption(QString());
-        label("Label4")->setBackColour(LabelBackColour);
-        label("Label4")->setForeColour(LabelForeColour);
-        label("Label4")->hide();
-        label("Label5")->setBackColour(TextBackColour);
-        label("Label5")->setForeColour(TextForeColour);
 
         const int row = CurrentOxidationRow();
         QString elements;

@@ -13,28 +13,29 @@ using namespace ATOOMCST;
 
 namespace {
 
+constexpr Colour kRight = Rgb(0, 255, 0);
+constexpr Colour kWrong = Rgb(255, 0, 0);
+
 const ControlSpec kControls[] = {
-    // kind          name        idx caption  left   top  width height font        flags
-    {Kind::Command, "Command1", -1, "",      6840,  360, 2415,  495},
-    {Kind::Command, "Command2", -1, "Help",  6840, 1200, 2415,  495},
-    {Kind::Option, "Option1", 0, "",         3360,  480, 3135,  495},
-    {Kind::Option, "Option1", 1, "",         3360, 1080, 3135,  495},
-    {Kind::Text, "Text1", 0, "",             2640, 3000, 1935, 1935, Sans(24),   Centre | Hidden},
-    {Kind::Text, "Text1", 1, "",             2640, 3000, 4095, 1935, Sans(24),   Centre | Hidden},
-    {Kind::List, "List1", 0, "",             4680, 3000, 3495, 2910, Sans(13.5), Sorted | Hidden},
-    {Kind::List, "List1", 1, "",             6960, 3000, 1215, 2910, Sans(13.5), Sorted | Hidden},
-    {Kind::Label, "Label1", -1, "",          3000, 5400, 1215,  615, Sans(24),   Border | Centre | Hidden},
-    {Kind::Label, "Label2", -1, "",          4680, 2640, 3495,  255, {},         Centre | Hidden},
-    {Kind::Label, "Label3", -1, "",          6960, 2400, 1215,  495, {},         Centre | Hidden},
-    {Kind::Label, "Label4", -1, "",           240, 3000, 2175, 1455, Sans(13.5), Centre | Hidden},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Command, "Command1", -1, "",     6840,  360, 2415, 495},
+    {Kind::Command, "Command2", -1, "Help", 6840, 1200, 2415, 495},
+    {Kind::Option,  "Option1",   0, "",     3360,  480, 3135,  495, OptionColours},
+    {Kind::Option,  "Option1",   1, "",     3360, 1080, 3135,  495, OptionColours},
+    {Kind::Text,    "Text1",     0, "",     2640, 3000, 1935, 1935, TextColours,  Sans(24),   Centre | Hidden},
+    {Kind::Text,    "Text1",     1, "",     2640, 3000, 4095, 1935, TextColours,  Sans(24),   Centre | Hidden},
+    {Kind::List,    "List1",     0, "",     4680, 3000, 3495, 2910, AsDesigned,   Sans(13.5), Sorted | Hidden},
+    {Kind::List,    "List1",     1, "",     6960, 3000, 1215, 2910, AsDesigned,   Sans(13.5), Sorted | Hidden},
+    {Kind::Label,   "Label1",   -1, "",     3000, 5400, 1215,  615, LabelColours, Sans(24),   Border | Centre | Hidden},
+    {Kind::Label,   "Label2",   -1, "",     4680, 2640, 3495,  255, LabelColours, {},         Centre | Hidden},
+    {Kind::Label,   "Label3",   -1, "",     6960, 2400, 1215,  495, LabelColours, {},         Centre | Hidden},
+    {Kind::Label,   "Label4",   -1, "",      240, 3000, 2175, 1455, LabelColours, Sans(13.5), Centre | Hidden},
 };
 
 constexpr int kPairs = 8;
 constexpr int kSlots = 11;   // PrefixNames(0 .. 10), PrefixDigits(0 .. 10)
 const char* const kPrefixes[kPairs] = {"mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octo"};
 
-constexpr Colour kRight = Rgb(0, 255, 0);
-constexpr Colour kWrong = Rgb(255, 0, 0);
 
 class Indexoef : public Form {
 public:
@@ -49,19 +50,9 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
-            label(name)->setBackColour(LabelBackColour);
-            label(name)->setForeColour(LabelForeColour);
-        }
-        for (int k = 0; k <= 1; ++k) {
-            option("Option1", k)->setBackColour(OptionBackColour);
-            option("Option1", k)->setForeColour(OptionForeColour);
-            text("Text1", k)->setBackColour(TextBackColour);
-            text("Text1", k)->setForeColour(TextForeColour);
-            // Nothing typed here is read: the pointer says so.
+        // Nothing typed in the boxes is read: the pointer says so.
+        for (int k = 0; k <= 1; ++k)
             text("Text1", k)->widget()->setCursor(Qt::ForbiddenCursor);
-        }
 
         for (int k = 1; k <= kPairs; ++k) {
             PrefixNames[k] = QString::fromLatin1(kPrefixes[k - 1]);

@@ -19,89 +19,90 @@ namespace {
 constexpr Extra kShaft = {.lineWidth = 3};
 constexpr Extra kHead = {.lineWidth = 2};
 
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kGreen = Rgb(0, 255, 0);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
 const ControlSpec kControls[] = {
-    // kind          name        idx caption                        left   top  width height font        flags
-    {Kind::Label, "Label2", 0, "", 240, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 1, "", 840, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 2, "", 1440, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 3, "", 2040, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 4, "", 2640, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 5, "", 3240, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 6, "", 3840, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 7, "", 4440, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 8, "", 5040, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 9, "", 5640, 120, 615, 1215, {}, Hidden},
-    {Kind::Label, "Label2", 10, "", 6240, 120, 615, 1215, {}, Hidden},
-    {Kind::Line, "Line1", 0, "", 480, 960, 480, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 1, "", 360, 1320, 480, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 2, "", 600, 1320, 480, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 3, "", 1080, 960, 1080, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 4, "", 960, 1320, 1080, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 5, "", 1200, 1320, 1080, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 6, "", 1680, 960, 1680, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 7, "", 1560, 1320, 1680, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 8, "", 1800, 1320, 1680, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 9, "", 2280, 960, 2280, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 10, "", 2160, 1320, 2280, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 11, "", 2400, 1320, 2280, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 12, "", 2880, 960, 2880, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 13, "", 2760, 1320, 2880, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 14, "", 3000, 1320, 2880, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 15, "", 3480, 960, 3480, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 16, "", 3360, 1320, 3480, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 17, "", 3600, 1320, 3480, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 18, "", 4080, 960, 4080, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 19, "", 3960, 1320, 4080, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 20, "", 4200, 1320, 4080, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 21, "", 4680, 960, 4680, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 22, "", 4560, 1320, 4680, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 23, "", 4800, 1320, 4680, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 24, "", 5280, 960, 5280, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 25, "", 5160, 1320, 5280, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 26, "", 5400, 1320, 5280, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 27, "", 5880, 960, 5880, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 28, "", 5760, 1320, 5880, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 29, "", 6000, 1320, 5880, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 30, "", 6480, 960, 6480, 1560, {}, Hidden, kShaft},
-    {Kind::Line, "Line1", 31, "", 6360, 1320, 6480, 1560, {}, Hidden, kHead},
-    {Kind::Line, "Line1", 32, "", 6600, 1320, 6480, 1560, {}, Hidden, kHead},
-    {Kind::Label, "Label1", 0, "", 240, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 1, "", 840, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 2, "", 1440, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 3, "", 2040, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 4, "", 2640, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 5, "", 3240, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 6, "", 3840, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 7, "", 4440, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 8, "", 5040, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 9, "", 5640, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Label, "Label1", 10, "", 6240, 1560, 615, 495, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Option, "Option1", 0, "1", 7920, 1560, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 1, "2", 7920, 1920, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 2, "3", 7920, 2280, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 3, "4", 7920, 2640, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 4, "5", 7920, 3000, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 5, "6", 7920, 3360, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 6, "7", 7920, 3720, 615, 375, Sans(9.75), Hidden},
-    {Kind::Option, "Option1", 7, "8", 7920, 4080, 615, 375, Sans(9.75), Hidden},
-    {Kind::Label, "Label6", -1, "Zoek de INDEX die hoort bij:", 1200, 2400, 4815,  375, Sans(9.75), Centre | Hidden},
-    {Kind::Label, "Label3", -1, "",                             1200, 2880, 4815, 1815, Arial(72),  Border | Centre | Hidden},
-    {Kind::Text, "Text1", -1, "",                                240, 4800, 6735, 1815, Sans(12),   MultiLine | VScroll | Hidden},
-    {Kind::Command, "Command2", -1, "Einde oefening",           7320,  240, 1815,  495},
-    {Kind::Command, "Command1", -1, "Start oefening",           7320,  960, 1815,  495},
-    {Kind::Label, "Label4", -1, "INDICES",                      7200, 1080, 2055,  375, Sans(13.5), Border | Centre | Hidden},
-    {Kind::Command, "Command3", -1, "Volgende oefening",        7320, 4800, 1815,  495, {},         Hidden},
-    {Kind::Command, "Command4", -1, "Vorige oefening",          7320, 5400, 1815,  495, {},         Hidden},
-    {Kind::Command, "Command5", -1, "Help",                     7320, 6120, 1815,  495, {},         Hidden},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label2",    0, "",                              240,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    1, "",                              840,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    2, "",                             1440,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    3, "",                             2040,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    4, "",                             2640,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    5, "",                             3240,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    6, "",                             3840,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    7, "",                             4440,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    8, "",                             5040,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",    9, "",                             5640,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Label,   "Label2",   10, "",                             6240,  120,  615, 1215, LabelColours,        {},         Hidden},
+    {Kind::Line,    "Line1",     0, "",                              480,  960,  480, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",     1, "",                              360, 1320,  480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     2, "",                              600, 1320,  480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     3, "",                             1080,  960, 1080, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",     4, "",                              960, 1320, 1080, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     5, "",                             1200, 1320, 1080, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     6, "",                             1680,  960, 1680, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",     7, "",                             1560, 1320, 1680, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     8, "",                             1800, 1320, 1680, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",     9, "",                             2280,  960, 2280, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    10, "",                             2160, 1320, 2280, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    11, "",                             2400, 1320, 2280, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    12, "",                             2880,  960, 2880, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    13, "",                             2760, 1320, 2880, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    14, "",                             3000, 1320, 2880, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    15, "",                             3480,  960, 3480, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    16, "",                             3360, 1320, 3480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    17, "",                             3600, 1320, 3480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    18, "",                             4080,  960, 4080, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    19, "",                             3960, 1320, 4080, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    20, "",                             4200, 1320, 4080, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    21, "",                             4680,  960, 4680, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    22, "",                             4560, 1320, 4680, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    23, "",                             4800, 1320, 4680, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    24, "",                             5280,  960, 5280, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    25, "",                             5160, 1320, 5280, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    26, "",                             5400, 1320, 5280, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    27, "",                             5880,  960, 5880, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    28, "",                             5760, 1320, 5880, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    29, "",                             6000, 1320, 5880, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    30, "",                             6480,  960, 6480, 1560, AsDesigned,          {},         Hidden, kShaft},
+    {Kind::Line,    "Line1",    31, "",                             6360, 1320, 6480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Line,    "Line1",    32, "",                             6600, 1320, 6480, 1560, AsDesigned,          {},         Hidden, kHead},
+    {Kind::Label,   "Label1",    0, "",                              240, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    1, "",                              840, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    2, "",                             1440, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    3, "",                             2040, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    4, "",                             2640, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    5, "",                             3240, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    6, "",                             3840, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    7, "",                             4440, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    8, "",                             5040, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",    9, "",                             5640, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Label,   "Label1",   10, "",                             6240, 1560,  615,  495, TextColours,         Sans(13.5), Border | Centre | Hidden},
+    {Kind::Option,  "Option1",   0, "1",                            7920, 1560,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   1, "2",                            7920, 1920,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   2, "3",                            7920, 2280,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   3, "4",                            7920, 2640,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   4, "5",                            7920, 3000,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   5, "6",                            7920, 3360,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   6, "7",                            7920, 3720,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Option,  "Option1",   7, "8",                            7920, 4080,  615,  375, OptionColours,       Sans(9.75), Hidden},
+    {Kind::Label,   "Label6",   -1, "Zoek de INDEX die hoort bij:", 1200, 2400, 4815,  375, TextColours,         Sans(9.75), Centre | Hidden},
+    {Kind::Label,   "Label3",   -1, "",                             1200, 2880, 4815, 1815, Fixed(kRed, kWhite), Arial(72),  Border | Centre | Hidden},
+    {Kind::Text,    "Text1",    -1, "",                              240, 4800, 6735, 1815, AsDesigned,          Sans(12),   MultiLine | VScroll | Hidden},
+    {Kind::Command, "Command2", -1, "Einde oefening",               7320,  240, 1815, 495},
+    {Kind::Command, "Command1", -1, "Start oefening",               7320,  960, 1815, 495},
+    {Kind::Label,   "Label4",   -1, "INDICES",                      7200, 1080, 2055,  375, OptionColours,       Sans(13.5), Border | Centre | Hidden},
+    {Kind::Command, "Command3", -1, "Volgende oefening",            7320, 4800, 1815,  495, AsDesigned,          {},         Hidden},
+    {Kind::Command, "Command4", -1, "Vorige oefening",              7320, 5400, 1815,  495, AsDesigned,          {},         Hidden},
+    {Kind::Command, "Command5", -1, "Help",                         7320, 6120, 1815,  495, AsDesigned,          {},         Hidden},
 };
 
 constexpr int kCells = 11;
 constexpr int kOptions = 8;
 
-constexpr Colour kRed = Rgb(255, 0, 0);
-constexpr Colour kGreen = Rgb(0, 255, 0);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kWhite = Rgb(255, 255, 255);
 
 // An index hidden for the pupil: a lowered question mark.
 const QString kHiddenIndex = QStringLiteral("\r?");
@@ -134,20 +135,6 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
-        for (int k = 0; k < kOptions; ++k) {
-            option("Option1", k)->setBackColour(OptionBackColour);
-            option("Option1", k)->setForeColour(OptionForeColour);
-        }
-        label("Label4")->setBackColour(OptionBackColour);
-        label("Label4")->setForeColour(OptionForeColour);
-        label("Label6")->setBackColour(TextBackColour);
-        label("Label6")->setForeColour(TextForeColour);
-        label("Label3")->setBackColour(kRed);
-        label("Label3")->setForeColour(kWhite);
-        text("Text1")->setBackColour(TextBackColour);
-        text("Text1")->setForeColour(TextForeColour);
-        text("Text1")->setText(QString());
         LoadHintTable();
         command("Command1")->setFocus();
     }

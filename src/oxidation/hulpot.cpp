@@ -20,30 +20,31 @@ constexpr Extra kRedShaft = {.lineWidth = 3, .colour = kRed};
 constexpr Extra kRedHead = {.lineWidth = 2, .colour = kRed};
 constexpr Extra kBlackArrow = {.lineWidth = 2};
 
+const char* const kConvert = "Om gemakkelijk te rekenen:  romeinse cijfers in arabische cijfers omzetten";
+
 const ControlSpec kControls[] = {
-    // kind          name        idx caption         left   top  width height font        flags
-    {Kind::Label, "Label1", -1, "",                   240,  120, 6615,  495, Sans(13.5), Border | Centre},
-    {Kind::Command, "Command1", -1, "Help verlaten", 7080,  120, 2175,  495},
-    {Kind::Label, "Label4", -1, "Om gemakkelijk te rekenen:  romeinse cijfers in arabische cijfers omzetten",
-                                                      240,  840, 9015,  375, Sans(9.75), Centre},
-    {Kind::Label, "Label3", 0, "",                    240, 1320, 6615,  495, Sans(12),   Border},
-    {Kind::Label, "Label3", 1, "",                    240, 1800, 6615,  495, Sans(12),   Border},
-    {Kind::Label, "Label3", 2, "",                    240, 2280, 6615,  495, Sans(12),   Border},
-    {Kind::Label, "Label3", 3, "",                    240, 2760, 6615,  495, Sans(12),   Border},
-    {Kind::Label, "Label6", 0, "",                   7080, 1320, 2175,  495, Sans(13.5), Border | Centre},
-    {Kind::Label, "Label6", 1, "",                   7080, 1800, 2175,  495, Sans(13.5), Border | Centre},
-    {Kind::Label, "Label6", 2, "",                   7080, 2280, 2175,  495, Sans(13.5), Border | Centre},
-    {Kind::Label, "Label6", 3, "",                   7080, 2760, 2175,  495, Sans(13.5), Border | Centre},
-    {Kind::Label, "Label2", -1, "",                   240, 3600, 6615,  975, Sans(9.75)},
-    {Kind::Label, "Label7", -1, "",                  7080, 3960, 2175,  495, Sans(12),   Border | Centre},
-    {Kind::Label, "Label5", -1, "",                   240, 4800, 9015, 1815},
+    // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
+    {Kind::Label,   "Label1",   -1, "",               240,  120, 6615,  495, Fixed(kMagenta, kWhite), Sans(13.5), Border | Centre},
+    {Kind::Command, "Command1", -1, "Help verlaten", 7080,  120, 2175, 495},
+    {Kind::Label,   "Label4",   -1, kConvert,         240,  840, 9015,  375, TextColours,             Sans(9.75), Centre},
+    {Kind::Label,   "Label3",    0, "",               240, 1320, 6615,  495, LabelColours,            Sans(12),   Border},
+    {Kind::Label,   "Label3",    1, "",               240, 1800, 6615,  495, LabelColours,            Sans(12),   Border},
+    {Kind::Label,   "Label3",    2, "",               240, 2280, 6615,  495, LabelColours,            Sans(12),   Border},
+    {Kind::Label,   "Label3",    3, "",               240, 2760, 6615,  495, LabelColours,            Sans(12),   Border},
+    {Kind::Label,   "Label6",    0, "",              7080, 1320, 2175,  495, Fixed(kRed, kWhite),     Sans(13.5), Border | Centre},
+    {Kind::Label,   "Label6",    1, "",              7080, 1800, 2175,  495, Fixed(kRed, kWhite),     Sans(13.5), Border | Centre},
+    {Kind::Label,   "Label6",    2, "",              7080, 2280, 2175,  495, Fixed(kRed, kWhite),     Sans(13.5), Border | Centre},
+    {Kind::Label,   "Label6",    3, "",              7080, 2760, 2175,  495, Fixed(kRed, kWhite),     Sans(13.5), Border | Centre},
+    {Kind::Label,   "Label2",   -1, "",               240, 3600, 6615,  975, TextColours,             Sans(9.75)},
+    {Kind::Label,   "Label7",   -1, "",              7080, 3960, 2175,  495, Fixed(kWhite, kRed),     Sans(12),   Border | Centre},
+    {Kind::Label,   "Label5",   -1, "",               240, 4800, 9015, 1815, LabelColours},
     // The count boxes point down to the sum, and so does the charge.
-    {Kind::Line, "Line1", 2, "", 8160, 3240, 8160, 3960, {}, None, kRedShaft},
-    {Kind::Line, "Line1", 3, "", 8280, 3720, 8160, 3960, {}, None, kRedHead},
-    {Kind::Line, "Line1", 4, "", 8040, 3720, 8160, 3960, {}, None, kRedHead},
-    {Kind::Line, "Line1", 0, "", 6840, 4080, 7080, 4080, {}, None, kBlackArrow},
-    {Kind::Line, "Line1", 1, "", 6960, 3840, 7080, 4080, {}, None, kBlackArrow},
-    {Kind::Line, "Line1", 5, "", 6720, 3840, 7080, 4080, {}, None, kBlackArrow},
+    {Kind::Line, "Line1", 2, "", 8160, 3240, 8160, 3960, AsDesigned, {}, None, kRedShaft},
+    {Kind::Line, "Line1", 3, "", 8280, 3720, 8160, 3960, AsDesigned, {}, None, kRedHead},
+    {Kind::Line, "Line1", 4, "", 8040, 3720, 8160, 3960, AsDesigned, {}, None, kRedHead},
+    {Kind::Line, "Line1", 0, "", 6840, 4080, 7080, 4080, AsDesigned, {}, None, kBlackArrow},
+    {Kind::Line, "Line1", 1, "", 6960, 3840, 7080, 4080, AsDesigned, {}, None, kBlackArrow},
+    {Kind::Line, "Line1", 5, "", 6720, 3840, 7080, 4080, AsDesigned, {}, None, kBlackArrow},
 };
 
 constexpr int kAtoms = 4;
@@ -76,33 +77,13 @@ public:
 
     void Form_Load() override
     {
-        setBackColour(WindowBackColour);
         const int row = CurrentOxidationRow();
         const QString chargeSum = oxidation::ChargeSum(FormulaCharge[row]);
         int values[kAtoms];
         for (int k = 0; k < kAtoms; ++k)
             values[k] = RomanToNumber(AtomOxidationField(k + 1)[row]);
 
-        label("Label1")->setBackColour(kMagenta);
-        label("Label1")->setForeColour(kWhite);
-        label("Label2")->setCaption(QString());
-        label("Label2")->setBackColour(TextBackColour);
-        label("Label2")->setForeColour(TextForeColour);
-        label("Label4")->setBackColour(TextBackColour);
-        label("Label4")->setForeColour(TextForeColour);
-        label("Label5")->setBackColour(LabelBackColour);
-        label("Label5")->setForeColour(LabelForeColour);
-        label("Label7")->setBackColour(kWhite);
-        label("Label7")->setForeColour(kRed);
         label("Label5")->setCaption(QString::fromUtf8(kMethod));
-        for (int k = 0; k < kAtoms; ++k) {
-            label("Label3", k)->setCaption(QString());
-            label("Label3", k)->setBackColour(LabelBackColour);
-            label("Label3", k)->setForeColour(LabelForeColour);
-            label("Label6", k)->setCaption(QString());
-            label("Label6", k)->setBackColour(kRed);
-            label("Label6", k)->setForeColour(kWhite);
-        }
         label("Label1")->setCaption(QStringLiteral("Je moet de O.T. zoeken van ") + numeric::SignedText(FormulaPartCount)
                                     + (FormulaPartCount == 1 ? QStringLiteral(" atoom.") : QStringLiteral(" atomen.")));
 

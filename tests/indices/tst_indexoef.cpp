@@ -156,11 +156,22 @@ private slots:
         QCOMPARE(wt::Caption(drill, "Label4"), Score(1, 2));
         QCOMPARE(QuestionIndex, std::int16_t(2));
         QVERIFY(Asked(drill, direction) != first);
-        // Clicking the same, now wrong, entry again is a new answer.
-        Answer(drill, direction, RightAnswer(first, direction));
-        QCOMPARE(wt::Caption(drill, "Label1"), QStringLiteral("fout"));
-        QCOMPARE(wt::Caption(drill, "Label4"), Score(1, 3));
         QCOMPARE(forms::BeepCount(), 0);
+    }
+
+    // The entry clicked last stays selected; clicking it again answers the
+    // new question, here wrongly.
+    void clickingTheSameEntryAgainIsANewAnswer()
+    {
+        wt::Session session;
+        forms::Form* drill = OpenDrill();
+        wt::Click(drill, "Option1(0)");
+        const QString first = Asked(drill, 0);
+        Answer(drill, 0, RightAnswer(first, 0));
+        QCOMPARE(wt::Caption(drill, "Label1"), QStringLiteral("goed"));
+        Answer(drill, 0, RightAnswer(first, 0));
+        QCOMPARE(wt::Caption(drill, "Label1"), QStringLiteral("fout"));
+        QCOMPARE(wt::Caption(drill, "Label4"), Score(1, 2));
     }
 
     void eighthRightAnswerWrapsToTheFirstPair()
