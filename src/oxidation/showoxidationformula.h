@@ -2,8 +2,14 @@
 // Laying a formula of the oxidation table out over the letter cells of the
 // active window, with a box and an arrow at every atom symbol.
 #include "core/atoomcst.h"
+#include "forms/controltable.h"
 
 namespace ATOOMCST {
+
+// The three lines of the arrow from a letter cell down to its box, as the
+// two drills' control tables draw them: a shaft and two barbs.
+inline constexpr forms::Extra kArrowShaft = {.lineWidth = 3};
+inline constexpr forms::Extra kArrowHead = {.lineWidth = 2};
 
 // Lays OxidationFormula of row QuestionOrder(QuestionIndex) out on
 // Label2(0 .. L) of the active window, with an oxidation box Label1(c) and
