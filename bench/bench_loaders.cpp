@@ -90,6 +90,7 @@ void Setup()
     WriteTable(QStringLiteral("atoommak"), {200, 60, 60, 60, 60, 1, 300, 300}, ATOOMCST::kTopicRows);
     WriteTable(QStringLiteral("HULPOG"), {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, ATOOMCST::kHintRows);
     WriteTable(QStringLiteral("KLEURBES"), {10, 10, 10, 10, 10, 10, 10, 10, 20, 10}, 1);
+    WriteTable(QStringLiteral("FORMULOT"), {11, 9, 9, 9, 9, 32, 32, 9, 9, 24, 2, 2, 3}, ATOOMCST::kOxidationRows);
 }
 
 }  // namespace
@@ -104,6 +105,8 @@ BENCHMARK_CAPTURE(Loader, atoommak_100, ATOOMCST::LoadQuizTable, 1, "atoommak");
 BENCHMARK_CAPTURE(Floor, atoommak_100, "atoommak");
 BENCHMARK_CAPTURE(Loader, HULPOG_20, ATOOMCST::LoadHintTable, 0, nullptr);
 BENCHMARK_CAPTURE(Floor, HULPOG_20, "HULPOG");
+BENCHMARK_CAPTURE(Loader, FORMULOT_1100, ATOOMCST::LoadOxidationTable, 0, nullptr);
+BENCHMARK_CAPTURE(Floor, FORMULOT_1100, "FORMULOT");
 BENCHMARK_CAPTURE(Loader, KLEURBES, ATOOMCST::LoadColourTable, 0, nullptr);
 BENCHMARK_CAPTURE(Floor, KLEURBES, "KLEURBES");
 

@@ -24,7 +24,7 @@ void Write(const QString& name, const uint8_t* data, size_t size)
         file.write(reinterpret_cast<const char*>(data), qint64(size));
 }
 
-const char* const kBases[] = {"atoom", "klasinf", "atoomjn", "klasmak", "FORMULES", "HULPOG", "KLEURBES"};
+const char* const kBases[] = {"atoom", "klasinf", "atoomjn", "klasmak", "FORMULES", "HULPOG", "KLEURBES", "FORMULOT"};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace ATOOMCST;
     if (size < 3)
         return 0;
-    const int which = data[0] % 7;
+    const int which = data[0] % int(std::size(kBases));
     const size_t layoutLength = std::min<size_t>(size - 3, size_t(data[1]) | (size_t(data[2]) << 8));
     const uint8_t* layout = data + 3;
     const uint8_t* rows = layout + layoutLength;
@@ -85,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LoadColourTable();
         Write(QStringLiteral("kleursta.che"), rows, rowsLength);
         RestoreStandardColours();
+        break;
+    case 7:
+        LoadOxidationTable();
+        ShuffleQuestions();
         break;
     }
     numeric::NumericValue(QString::fromLatin1(reinterpret_cast<const char*>(rows), qsizetype(std::min<size_t>(rowsLength, 64))));

@@ -59,6 +59,7 @@ const QList<TableKind>& Kinds()
         {QStringLiteral("klasmak"), 10, ATOOMCST::kTopicRows, 8},
         {QStringLiteral("FORMULES"), 12, ATOOMCST::kFormulaRows, 12},
         {QStringLiteral("HULPOG"), 13, ATOOMCST::kHintRows, 1},
+        {QStringLiteral("FORMULOT"), 13, ATOOMCST::kOxidationRows, 13},
         {QStringLiteral("KLEURBES"), 10, 1, 8},
     };
     return kinds;
@@ -139,6 +140,16 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
             row(r, {&HintColumn1[r], &HintColumn2[r], &HintColumn3[r], &HintColumn4[r], &HintColumn5[r],
                     &HintColumn6[r], &HintColumn7[r], &HintColumn8[r], &HintColumn9[r], &HintColumn10[r],
                     &HintColumn11[r], &HintColumn12[r], &HintColumn13[r]});
+    } else if (base == QLatin1String("FORMULOT")) {
+        LoadOxidationTable();
+        out << QuestionCount << '\n';
+        // The fields as the loader splits them, in the order of the columns.
+        for (int r = 1; r <= QuestionCount; ++r)
+            row(r, {&OxidationFormula[r], &AtomSymbol1[r], &AtomOxidation1[r], &AtomSymbol2[r], &AtomOxidation2[r],
+                    &AtomSymbol3[r], &AtomOxidation3[r], &AtomSymbol4[r], &AtomOxidation4[r], &ParticleSumText1[r],
+                    &ParticleCharge1[r], &ParticleSumText2[r], &ParticleCharge2[r], &ParticleText1[r],
+                    &ParticleIndex1[r], &ParticleText2[r], &ParticleIndex2[r], &TotalSum[r], &LadderElement1[r],
+                    &LadderElement2[r], &FormulaCharge[r]});
     } else if (base == QLatin1String("KLEURBES")) {
         LoadColourTable();
         out << 1 << '\n' << 1;

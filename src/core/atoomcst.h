@@ -13,10 +13,13 @@ inline constexpr int kTopicRows = 100;       // information and quiz tables
 inline constexpr int kFormulaRows = 1100;    // FORMULES
 inline constexpr int kHintRows = 20;         // HULPOG
 inline constexpr int kOrderSlots = 1100;     // QuestionOrder(1 .. 1100)
+inline constexpr int kOxidationRows = 1100;  // FORMULOT
+inline constexpr int kElementCells = 96;     // ElementGroup(0 .. 95)
 
 using TopicTexts = std::array<QString, kTopicRows + 1>;      // entries 1 .. 100
 using FormulaTexts = std::array<QString, kFormulaRows + 1>;  // entries 1 .. 1100
 using HintTexts = std::array<QString, kHintRows + 1>;        // entries 1 .. 20
+using OxidationTexts = std::array<QString, kOxidationRows + 1>;  // entries 1 .. 1100
 using TableNames = std::array<QString, kTopicCount>;
 
 // Topic codes of the menu items.
@@ -59,6 +62,22 @@ extern std::int16_t HintRowCount;
 extern HintTexts HintColumn1, HintColumn2, HintColumn3, HintColumn4, HintColumn5,
     HintColumn6, HintColumn7, HintColumn8, HintColumn9, HintColumn10, HintColumn11,
     HintColumn12, HintColumn13;
+
+// FORMULOT: a formula, the symbol and oxidation number of each of its atom
+// symbols, its two particles with their sums and indices, the total sum,
+// the elements of the index hint's ladders and the formula's charge.
+extern OxidationTexts OxidationFormula;
+extern OxidationTexts AtomSymbol1, AtomSymbol2, AtomSymbol3, AtomSymbol4;
+extern OxidationTexts AtomOxidation1, AtomOxidation2, AtomOxidation3, AtomOxidation4;
+extern OxidationTexts ParticleSumText1, ParticleSumText2, ParticleCharge1, ParticleCharge2;
+extern OxidationTexts ParticleText1, ParticleText2, ParticleIndex1, ParticleIndex2;
+extern OxidationTexts TotalSum, LadderElement1, LadderElement2, FormulaCharge;
+// The fields of atom k (1 .. 4): AtomSymbol1 .. 4 and AtomOxidation1 .. 4.
+OxidationTexts& AtomSymbolField(int k);
+OxidationTexts& AtomOxidationField(int k);
+
+// The group number of each cell of the periodic table (9: no group).
+extern std::array<std::int16_t, kElementCells> ElementGroup;
 
 // The formula last laid out on letter cells.
 extern std::array<QString, 8> FormulaParts;  // slots 1 .. 7
@@ -106,6 +125,7 @@ void LoadTopicTable();
 void LoadQuizTable();
 void LoadFormulaTable();
 void LoadHintTable();
+void LoadOxidationTable();
 void LoadColourTable();
 // False when the colours last loaded would hide text: no colour record, or a
 // text colour equal to the background it stands on.

@@ -382,7 +382,8 @@ private slots:
     void checkOfACleanDirectoryIsQuiet()
     {
         fixture::Directory dir;
-        fixture::Table("HULPOG", {5, 5}, {{"a", "b"}, {"c", "d"}});
+        // HULPOG has content rules: its rows are ladders of real elements.
+        fixture::Table("HULPOG", {5, 6}, {{"Cl", "HClO4"}, {"Na", ""}});
         QVERIFY(CheckLines(dir.path()).isEmpty());
         QCOMPARE(Tool({"check", dir.path()}).status, 0);
     }
