@@ -24,6 +24,48 @@ QColor ToQColor(Colour colour)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+namespace {
+
+double Luminance(Colour colour)
+{
+    const QColor c = ToQColor(colour);
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(Colour a, Colour b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+Colour ReadableOn(Colour back, Colour wanted)
+{
+    // 3:1 is the least the usual accessibility rules allow for bold text.
+    if (wanted >= 0 && Contrast(wanted, back) >= 3.0)
+        return wanted;
+    const Colour black = Rgb(0, 0, 0);
+    const Colour white = Rgb(255, 255, 255);
+    const Colour towards = Contrast(black, back) >= Contrast(white, back) ? black : white;
+    if (wanted < 0)
+        return towards;
+    // Keep the hue the design gives it (a cyan charge, a red mark): darken or
+    // lighten it until it reads clearly.
+    const QColor from = ToQColor(wanted);
+    const QColor to = ToQColor(towards);
+    for (int step = 1; step < 8; ++step) {
+        const double t = step / 8.0;
+        auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+        const Colour mixed = Rgb(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+        if (Contrast(mixed, back) >= 4.5)
+            return mixed;
+    }
+    return towards;
+}
+
 RolePair ColoursOf(const ColourRole& role)
 {
     using namespace ATOOMCST;
@@ -32,7 +74,7 @@ RolePair ColoursOf(const ColourRole& role)
     case Scheme::Text: return {TextBackColour, TextForeColour};
     case Scheme::Label: return {LabelBackColour, LabelForeColour};
     case Scheme::Option: return {OptionBackColour, OptionForeColour};
-    case Scheme::Window: return {WindowBackColour, role.fore};
+    case Scheme::Window: return {WindowBackColour, role.fore >= 0 ? ReadableOn(WindowBackColour, role.fore) : -1};
     case Scheme::Fixed: return {role.back, role.fore};
     }
     return {};

@@ -23,6 +23,11 @@ class Form;
 
 QColor ToQColor(Colour colour);
 
+// The text colour to draw on a background: the one asked for where it can be
+// read there, otherwise black or white, whichever stands out more. A window
+// colour the pupil chose may be as dark as black text.
+Colour ReadableOn(Colour back, Colour wanted);
+
 // The background and text colour a role gives under the current colour
 // scheme; -1 where the role keeps the control's own.
 struct RolePair {

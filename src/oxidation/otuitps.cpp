@@ -371,7 +371,7 @@ private:
     {
         if (Label* cell = k >= 0 ? label("Label1", k) : nullptr) {
             cell->setBackColour(WindowBackColour);
-            cell->setForeColour(kBlack);
+            cell->setForeColour(forms::ReadableOn(WindowBackColour, kBlack));
         }
     }
 

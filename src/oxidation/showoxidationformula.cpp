@@ -134,7 +134,7 @@ void ShowOxidationFormula()
         } else if (IsIndexDigit(ch)) {
             layout.put(c, kLowered + ch, Qt::AlignLeft, kIndexSize);
             if (forms::Label* cell = layout.cell(c))
-                cell->setForeColour(kIndexColour);
+                cell->setForeColour(forms::ReadableOn(LabelBackColour, kIndexColour));
         }
     }
 
@@ -155,7 +155,7 @@ void ShowOxidationFormula()
             cell->setCaption(charge);
             cell->setAlignment(Qt::AlignLeft);
             cell->setFontSize(kIndexSize);
-            cell->setForeColour(kChargeColour);
+            cell->setForeColour(forms::ReadableOn(LabelBackColour, kChargeColour));
             cell->show();
         }
     }

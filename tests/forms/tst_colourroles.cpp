@@ -41,7 +41,8 @@ struct UnusualScheme {
         case Scheme::Text: return {textBack, textFore};
         case Scheme::Label: return {labelBack, labelFore};
         case Scheme::Option: return {optionBack, optionFore};
-        case Scheme::Window: return {windowBack, role.fore};
+        // Text on the window's colour stays readable, whatever that colour.
+        case Scheme::Window: return {windowBack, role.fore >= 0 ? forms::ReadableOn(windowBack, role.fore) : -1};
         case Scheme::Fixed: return {role.back, role.fore};
         }
         return {-1, -1};

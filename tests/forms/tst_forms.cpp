@@ -431,6 +431,39 @@ private slots:
         QVERIFY(loudest > 32767 / 10 && loudest < 32767 * 9 / 10);
     }
 
+    void textOnAColourStaysReadable_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("navy on light yellow") << Rgb(255, 255, 192) << Rgb(0, 0, 128) << true;
+        QTest::newRow("white on red") << Rgb(255, 0, 0) << Rgb(255, 255, 255) << true;
+        QTest::newRow("black on dark teal") << Rgb(0, 64, 96) << Rgb(0, 0, 0) << false;
+        QTest::newRow("cyan on light yellow") << Rgb(255, 255, 192) << Rgb(0, 255, 255) << false;
+        QTest::newRow("red on red") << Rgb(255, 0, 0) << Rgb(255, 0, 0) << false;
+        QTest::newRow("white on white") << Rgb(255, 255, 255) << Rgb(255, 255, 255) << false;
+    }
+
+    void textOnAColourStaysReadable()
+    {
+        QFETCH(int, back);
+        QFETCH(int, wanted);
+        QFETCH(bool, kept);
+        auto luminance = [](Colour colour) {
+            const QColor c = ToQColor(colour);
+            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const Colour shown = ReadableOn(back, wanted);
+        const double a = luminance(shown), b = luminance(back);
+        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+        QCOMPARE(shown == wanted, kept);
+        // A colour that had to change keeps its hue: only darker or lighter.
+        const QColor was = ToQColor(wanted), is = ToQColor(shown);
+        if (!kept && is != QColor(Qt::black) && is != QColor(Qt::white))
+            QCOMPARE(is.hsvHue(), was.hsvHue());
+    }
+
     void beepsAreCounted()
     {
         wt::Session session;

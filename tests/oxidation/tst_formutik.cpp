@@ -305,7 +305,7 @@ private slots:
         forms::Form* drill = StartDrill({ox::kSulphate});
         QCOMPARE(wt::Caption(drill, ox::Cell(3)), QStringLiteral("2-"));
         QVERIFY(wt::Visible(drill, ox::Cell(3)));
-        QCOMPARE(wt::Fore(drill, ox::Cell(3)), forms::Rgb(0, 255, 255));
+        QCOMPARE(wt::Fore(drill, ox::Cell(3)), forms::ReadableOn(LabelBackColour, forms::Rgb(0, 255, 255)));
         QCOMPARE(wt::Caption(drill, "Label3"), QStringLiteral("O"));
         wt::Click(drill, Digit(4));
         wt::Click(drill, "Command5");

@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
         QCOMPARE(wt::Back(drill, "Label7(0)"), forms::Rgb(255, 0, 0));
         QCOMPARE(wt::Back(drill, "Label1(5)"), WindowBackColour);
-        QCOMPARE(wt::Fore(drill, "Label1(5)"), forms::Rgb(0, 0, 0));
+        // Black, unless the window's colour is too dark to read it on.
+        QCOMPARE(wt::Fore(drill, "Label1(5)"), forms::ReadableOn(WindowBackColour, forms::Rgb(0, 0, 0)));
     }
 
     void startShowsThePeriodicTable()

@@ -126,7 +126,9 @@ private slots:
             QCOMPARE(cell->caption(), charge);
             QVERIFY(cell->visible());
             if (!charge.isEmpty()) {
-                QCOMPARE(cell->foreColour(), kCyan);
+                // Cyan, or as dark a cyan as the label colour needs to read.
+                QCOMPARE(cell->foreColour(), forms::ReadableOn(LabelBackColour, kCyan));
+                QCOMPARE(forms::ToQColor(cell->foreColour()).hsvHue(), forms::ToQColor(kCyan).hsvHue());
                 QCOMPARE(cell->fontSize(), 21.0);
                 QCOMPARE(cell->alignment(), Qt::AlignLeft);
             }
