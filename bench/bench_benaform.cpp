@@ -19,14 +19,17 @@
 
 namespace {
 
-// Waits for the first paint of the window after the clock started.
+// Waits for the first paint of the window after the clock started: of the
+// window itself or of anything on it.
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    explicit FirstFrame(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
     bool painted() const { return painted_; }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_)
             painted_ = true;
         return false;
     }
