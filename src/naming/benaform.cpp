@@ -170,8 +170,17 @@ const QString kIndexHint = QStringLiteral("Je moet nu de juiste index invullen. 
 
 // A word of encouragement for each right key, by the token it was.
 const char* const kEncouragements[] = {
-    "Raak!  En nu?", "Niet opgeven! Doe verder!", "En nu het volgende!", "Het gaat verbazend goed vooruit!", "Zeker!  Je kunt het!", "Zolang je doordoet, leer je bij!",
-    "Volhouden!  Doe maar door!", "Dit is al een lange formule, maar het gaat goed!", "Waw!  Je wordt een echte chemicus!", "Zelden gezien, zo'n krak!", "Gewoon fantastisch!",
+    "Raak!  En nu?",
+    "Niet opgeven! Doe verder!",
+    "En nu het volgende!",
+    "Het gaat verbazend goed vooruit!",
+    "Zeker!  Je kunt het!",
+    "Zolang je doordoet, leer je bij!",
+    "Volhouden!  Doe maar door!",
+    "Dit is al een lange formule, maar het gaat goed!",
+    "Waw!  Je wordt een echte chemicus!",
+    "Zelden gezien, zo'n krak!",
+    "Gewoon fantastisch!",
 };
 
 // Where the name of a ternary acid rest comes from, by its second atom.
