@@ -4,7 +4,8 @@
 // first frame. Both in one process on the shipped tables, alternating, the
 // window unloaded after each run so that every opening builds it anew.
 //
-//   bench_benaform [runs]        (default 30 of each)
+//   bench_benaform [runs]        (default 30 of each; offscreen without a display)
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_benaform      (under X11)
 #include "core/atoomcst.h"
 #include "forms/forms.h"
 
