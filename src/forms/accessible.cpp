@@ -12,10 +12,36 @@
 namespace forms {
 namespace {
 
+bool Clickable(Label* label);
+
 // A label is static text that says its caption, line breaks as spoken pauses.
+// A label the pupil clicks (a key of a keyboard, a cell to choose) is a
+// button that a screen reader can press.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(Label* label)
+        : QAccessibleWidget(label, Clickable(label) ? QAccessible::Button : QAccessible::StaticText)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button)
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (role() == QAccessible::Button && action == pressAction()) {
+            auto* label = static_cast<Label*>(widget());
+            if (label->isVisible() && label->isEnabled())
+                label->fireClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -40,6 +66,8 @@ public:
         return state;
     }
 };
+
+bool Clickable(Label* label) { return bool(label->handlers().click); }
 
 QAccessibleInterface* Describe(const QString&, QObject* object)
 {

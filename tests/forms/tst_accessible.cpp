@@ -21,11 +21,17 @@ const ControlSpec kControls[] = {
     {Kind::Line,    "Line1",   -1, "",              240, 4000, 4440, 4000},
     {Kind::Shape,   "Shape1",  -1, "",              4600,  240, 1000, 1000},
     {Kind::Picture, "Image1",  -1, "",              4600, 1400, 1000, 1000},
+    {Kind::Label,   "Label3",  0,  "Na",            240, 4200,  375,  375, AsDesigned, {}, Border | Centre},
 };
 
 class Luister : public Form {
 public:
-    Luister() : Form("luister", "Een venster om te beluisteren", kControls) {}
+    Luister() : Form("luister", "Een venster om te beluisteren", kControls)
+    {
+        OnClick("Label3", &Luister::Label3_Click);
+    }
+    void Label3_Click(int index) { pressed << index; }
+    QList<int> pressed;
 };
 
 [[maybe_unused]] const bool registered = Register<Luister>("luister");
@@ -87,6 +93,27 @@ private slots:
         // Lines and frames only decorate.
         QVERIFY(Describe(form, "Line1")->state().invisible);
         QVERIFY(Describe(form, "Shape1")->state().invisible);
+    }
+
+    // A label that answers a click (a key of a keyboard) is a button that a
+    // reader can press; a hidden one cannot be pressed.
+    void aClickableLabelIsAButtonToPress()
+    {
+        wt::Session session;
+        auto* form = static_cast<Luister*>(wt::Show("luister"));
+        QAccessibleInterface* key = Describe(form, "Label3(0)");
+        QVERIFY(key);
+        QCOMPARE(key->role(), QAccessible::Button);
+        QCOMPARE(key->text(QAccessible::Name), QStringLiteral("Na"));
+        QVERIFY(key->actionInterface());
+        QVERIFY(key->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->pressed, QList<int>{0});
+        form->label(u"Label3", 0)->hide();
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->pressed, QList<int>{0});
+        // A label without a click handler stays text.
+        QCOMPARE(Describe(form, "Label2")->role(), QAccessible::StaticText);
     }
 
     // The reader asks again when told; what it then hears is the new caption.

@@ -1,0 +1,121 @@
+// The heaviest drill window: opening benaform (104 keys, 10 cells, 8
+// buttons) and pressing "Start oefening", from the menu choice to the first
+// painted frame, against opening the information browser atoompt1 to its
+// first frame. Both in one process on the shipped tables, alternating, the
+// window unloaded after each run so that every opening builds it anew.
+//
+//   bench_benaform [runs]        (default 30 of each; offscreen without a display)
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_benaform      (under X11)
+#include "core/atoomcst.h"
+#include "forms/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Waits for the first paint of the window after the clock started: of the
+// window itself or of anything on it.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+    bool painted() const { return painted_; }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool painted_ = false;
+};
+
+double WaitForFrame(forms::Form* form, const QElapsedTimer& clock)
+{
+    FirstFrame frame(form);
+    form->update();
+    while (!frame.painted()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (clock.elapsed() > 10000) {
+            std::fprintf(stderr, "bench_benaform: %s did not paint\n", qPrintable(form->name()));
+            std::exit(1);
+        }
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double OpenBenaform()
+{
+    QElapsedTimer clock;
+    clock.start();
+    ATOOMCST::CurrentTopic = ATOOMCST::TopicNameToFormula;
+    forms::Form* form = forms::Show(u"benaform");
+    static_cast<QAbstractButton*>(form->command(u"Command1"))->click();
+    const double ms = WaitForFrame(form, clock);
+    forms::Unload(u"benaform");
+    Settle();
+    return ms;
+}
+
+double OpenAtoompt1()
+{
+    QElapsedTimer clock;
+    clock.start();
+    ATOOMCST::CurrentTopic = ATOOMCST::TopicAtoms;
+    ATOOMCST::SetTableNames();
+    ATOOMCST::LoadTopicTable();
+    forms::Form* form = forms::Show(u"atoompt1");
+    const double ms = WaitForFrame(form, clock);
+    forms::Unload(u"atoompt1");
+    Settle();
+    return ms;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QDir::setCurrent(QStringLiteral(VONKRAAM_RUN_DIR));
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : 30;
+    forms::Show(u"blz1");
+    Settle();
+    OpenBenaform();   // warm the file cache and the fonts for both
+    OpenAtoompt1();
+    std::vector<double> benaform, atoompt1;
+    for (int i = 0; i < runs; ++i) {
+        benaform.push_back(OpenBenaform());
+        atoompt1.push_back(OpenAtoompt1());
+    }
+    const double b = Median(benaform), a = Median(atoompt1);
+    std::printf("platform %s, %d runs of each, alternating\n", qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("open and start benaform: %.1f ms (fastest %.1f), open atoompt1: %.1f ms (fastest %.1f), ratio %.2f\n",
+                b, *std::min_element(benaform.begin(), benaform.end()), a,
+                *std::min_element(atoompt1.begin(), atoompt1.end()), b / a);
+    return 0;
+}
