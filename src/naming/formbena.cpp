@@ -686,9 +686,12 @@ private:
         name->setCaption(name->caption() + piece);
     }
 
-    // The name stands whole: the pupil may go on, or type it.
+    // The name stands whole: the pupil may go on, or type it. No list stays
+    // open, since a further choice would add to a finished name.
     void Complete(const QString& message)
     {
+        for (int n = 1; n <= kLists; ++n)
+            CloseList(n);
         ReadyToMove = 1;
         ShowFeedback(message);
         command("Command9")->show();
@@ -705,8 +708,6 @@ private:
     {
         if (CurrentName.trimmed() != label("Label6")->caption().trimmed())
             return false;
-        for (int n = 1; n <= kLists; ++n)
-            CloseList(n);
         Complete(kWholeNameFound);
         return true;
     }
