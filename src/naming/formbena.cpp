@@ -538,7 +538,8 @@ public:
     void Text1_KeyPress(int, int& keyAscii)
     {
         command("Command9")->hide();
-        ReadyToMove = 0;
+        // A name that no keyboard can finish does not hold the pupil.
+        ReadyToMove = NameCanBeTyped() ? 0 : 1;
         TextBox* box = text("Text1");
         if (box->text() == kPrompt)
             box->setText(QString());
@@ -666,12 +667,50 @@ private:
         ListsMuted = 0;
     }
 
-    // What every choice does first: the question is now being answered.
+    // What every choice does first: the question is now being answered, and
+    // the pupil stays with it until the name stands, as long as the lists
+    // can build it.
     void StartChoice()
     {
         text("Text3")->setText(QString());
-        ReadyToMove = 0;
+        ReadyToMove = NameCanBeClicked() ? 0 : 1;
         command("Command9")->hide();
+    }
+
+    // A prefix of the table that its list does not offer ("mono" for
+    // "(mono)", say) can never be chosen.
+    bool Offered(const QString& prefix, bool beforeOxide) const
+    {
+        if (prefix.isEmpty())
+            return true;
+        for (int i = 1; i <= kPrefixCount; ++i) {
+            QString entry = IndexPrefixes[i];
+            if (beforeOxide && DropsVowelBeforeOxide(entry))
+                entry.chop(1);
+            if (entry == prefix)
+                return true;
+        }
+        return false;
+    }
+
+    // The names come from the table itself; the prefixes must be offered.
+    bool NameCanBeClicked() const
+    {
+        return Offered(Column(FormulaColumn2), false)
+            && Offered(Column(FormulaColumn4), Column(FormulaColumn5) == kOxide);
+    }
+
+    // Every character of the name is one a key gives: the blank, the
+    // printable characters of ASCII and the accented letters of Latin-1.
+    static bool NameCanBeTyped()
+    {
+        for (const QChar c : CurrentName) {
+            const char16_t u = c.unicode();
+            const bool key = (u >= 0x20 && u <= 0x7E) || (u >= 0xC0 && u <= 0xFF && u != 0xD7 && u != 0xF7);
+            if (!key)
+                return false;
+        }
+        return true;
     }
 
     void ShowFeedback(const QString& message)

@@ -689,6 +689,44 @@ private slots:
         QCOMPARE(wt::Caption(wt::Window("antwrd1"), "Label3"), NameOf(kSalt));
     }
 
+    // A table the lists or the keys cannot finish does not hold the pupil:
+    // a prefix the list does not offer, a character no key gives.
+    void anUnfinishableNameLetsThePupilMoveOn_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("row");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("prefix not offered")
+            << QList<QByteArray>{"S", "", "koolstof", "mon", "oxide", "C", "", "O", "", "nMxOy", "", ""} << false;
+        QTest::newRow("no key for the dash")
+            << QList<QByteArray>{"S", "", "koper", "", "sulfaat\x96water", "Cu", "", "SO4", "", "MxRy", "T", ""} << true;
+    }
+
+    void anUnfinishableNameLetsThePupilMoveOn()
+    {
+        QFETCH(QList<QByteArray>, row);
+        QFETCH(bool, typing);
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = StartWith({row, kSalt});
+        const QString first = QString::fromLatin1(row[2]);
+        if (FormulaColumn3[ShownRow()] != first)
+            wt::Key(drill, Qt::Key_PageDown);
+        QCOMPARE(FormulaColumn3[ShownRow()], first);
+        const int question = QuestionIndex;
+        if (typing) {
+            SwitchToTyping(drill);
+            wt::Type(drill, "Text1", QStringLiteral("kopersulfaat"));
+            QCOMPARE(wt::Caption(drill, "Text1"), QStringLiteral("kopersulfaat"));
+        } else {
+            Choose(drill, 2, QStringLiteral("koolstof"));
+            Choose(drill, 3, QStringLiteral("(mono)"));
+            QCOMPARE(wt::Caption(drill, "Label6"), QStringLiteral("koolstof"));
+        }
+        const int beeps = wt::Beeps();
+        wt::Key(drill, question == 1 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(wt::Beeps(), beeps);
+        QVERIFY(QuestionIndex != question);
+    }
+
     // Esc ends the drill for a fresh main menu.
     void escapeEndsTheDrill()
     {
