@@ -483,7 +483,6 @@ public:
             return;
         }
         Beep();
-        text("Text3")->show();
         ShowFeedback(WrongSecondNameHint());
     }
 
@@ -544,8 +543,9 @@ public:
         if (box->text() == kPrompt)
             box->setText(QString());
         // The box holds the right beginning of the name and nothing else:
-        // what came in past the keys (a delete in the middle, say) goes, and
-        // the next letter expected is the one after it.
+        // what came in past the keys (pasted with the mouse, say) goes, and
+        // the next character expected is the one after that beginning, also
+        // once a right name has been judged.
         const QString typed = RightBeginning(box->text());
         if (typed != box->text())
             box->setText(typed);
