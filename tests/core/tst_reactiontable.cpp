@@ -266,6 +266,16 @@ private slots:
         QCOMPARE(ReactionPartOxidation(2, 5), QString());
         QCOMPARE(ReactionPartOxidation(2, 6), QString());
         QCOMPARE(ReactionPartOxidation(2, 8), QStringLiteral("-II"));
+        // All four at once, as a window takes them for each reaction.
+        const std::array<QString, 5> firstNumbers = ProductPartOxidations(1);
+        const std::array<QString, 5> secondNumbers = ProductPartOxidations(2);
+        QCOMPARE(firstNumbers[1], QStringLiteral("+I"));
+        QCOMPARE(firstNumbers[2], QStringLiteral(" -II"));
+        QCOMPARE(firstNumbers[3], QStringLiteral("+I"));
+        QCOMPARE(firstNumbers[4], QStringLiteral("-II"));
+        QVERIFY(secondNumbers[0].isEmpty() && secondNumbers[1].isEmpty() && secondNumbers[2].isEmpty());
+        QCOMPARE(secondNumbers[3], QStringLiteral("+I"));
+        QCOMPARE(secondNumbers[4], QStringLiteral("-II"));
         // Outside the table or the parts there is nothing.
         QCOMPARE(ReactionPartOxidation(0, 5), QString());
         QCOMPARE(ReactionPartOxidation(kReactionRows + 1, 5), QString());
