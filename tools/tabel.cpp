@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,7 @@ const QList<TableKind>& Kinds()
         {QStringLiteral("FORMULES"), 12, ATOOMCST::kFormulaRows, 12},
         {QStringLiteral("HULPOG"), 13, ATOOMCST::kHintRows, 1},
         {QStringLiteral("FORMULOT"), 13, ATOOMCST::kOxidationRows, 13},
+        {QStringLiteral("REACTIES"), 13, ATOOMCST::kReactionRows, 13},
         {QStringLiteral("KLEURBES"), 10, 1, 8},
     };
     return kinds;
@@ -150,6 +152,21 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
                     &ParticleCharge1[r], &ParticleSumText2[r], &ParticleCharge2[r], &ParticleText1[r],
                     &ParticleIndex1[r], &ParticleText2[r], &ParticleIndex2[r], &TotalSum[r], &LadderElement1[r],
                     &LadderElement2[r], &FormulaCharge[r]});
+    } else if (base == QLatin1String("REACTIES")) {
+        LoadReactionTable();
+        out << QuestionCount << '\n';
+        // Per substance its coefficient and its two parts, each as symbol,
+        // index and note; then the kind and the explanation lines joined.
+        for (int r = 1; r <= QuestionCount; ++r) {
+            out << r;
+            for (int s = 1; s <= kReactionSubstances; ++s) {
+                out << '\t' << ReactionCoefficient[r][s];
+                for (int p = 2 * s - 1; p <= 2 * s; ++p)
+                    out << '\t' << ReactionSymbolField(p)[r] << '\t' << ReactionIndex[r][p] << '\t'
+                        << ReactionNoteField(p)[r];
+            }
+            out << '\t' << ReactionKind[r] << '\t' << ReactionExplanation(r) << '\n';
+        }
     } else if (base == QLatin1String("KLEURBES")) {
         LoadColourTable();
         out << 1 << '\n' << 1;
@@ -507,6 +524,13 @@ bool Usable(const TableKind& kind, const Table& table, int r)
         return !table.cell(r, 1).isEmpty() || !table.cell(r, 6).isEmpty();
     if (name == QLatin1String("FORMULES"))
         return !table.cell(r, 1).isEmpty() || !table.cell(r, 7).isEmpty();
+    if (name == QLatin1String("REACTIES")) {
+        // The symbol of the first part: the text before the first comma.
+        const QString part = table.cell(r, 2);
+        const qsizetype comma = part.indexOf(QLatin1Char(','));
+        const QString symbol = part.left(comma);
+        return comma > 0 && std::any_of(symbol.begin(), symbol.end(), [](QChar c) { return c != u' '; });
+    }
     return !table.cell(r, 1).isEmpty();
 }
 

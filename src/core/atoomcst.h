@@ -15,12 +15,18 @@ inline constexpr int kHintRows = 20;         // HULPOG
 inline constexpr int kOrderSlots = 1100;     // QuestionOrder(1 .. 1100)
 inline constexpr int kOxidationRows = 1100;  // FORMULOT
 inline constexpr int kElementCells = 96;     // ElementGroup(0 .. 95)
+inline constexpr int kReactionRows = 1100;   // REACTIES
+inline constexpr int kReactionSubstances = 4;  // two starting substances, two end products
+inline constexpr int kReactionParts = 8;       // two formula parts per substance
+inline constexpr int kExplanationLines = 8;
+inline constexpr int kExplanationLineLength = 50;
 
 using TopicTexts = std::array<QString, kTopicRows + 1>;      // entries 1 .. 100
 using FormulaTexts = std::array<QString, kFormulaRows + 1>;  // entries 1 .. 1100
 using HintTexts = std::array<QString, kHintRows + 1>;        // entries 1 .. 20
 using OxidationTexts = std::array<QString, kOxidationRows + 1>;  // entries 1 .. 1100
 using TableNames = std::array<QString, kTopicCount>;
+using ReactionTexts = std::array<QString, kReactionRows + 1>;  // entries 1 .. 1100
 
 // Topic codes of the menu items.
 enum Topic : int {
@@ -76,6 +82,37 @@ extern OxidationTexts TotalSum, LadderElement1, LadderElement2, FormulaCharge;
 OxidationTexts& AtomSymbolField(int k);
 OxidationTexts& AtomOxidationField(int k);
 
+// REACTIES: per row, the coefficient of each substance (positions 1 .. 4),
+// the symbol, index and oxidation-number note of each formula part (parts
+// 1 .. 8 in reading order, two per substance), the kind of the reaction
+// (1 .. 9) and its explanation cut into lines of 50 characters. An empty
+// coefficient or index means 1.
+extern std::array<std::array<QString, kReactionSubstances + 1>, kReactionRows + 1> ReactionCoefficient;
+extern std::array<std::array<QString, kReactionParts + 1>, kReactionRows + 1> ReactionIndex;
+extern ReactionTexts ReactionSymbol1, ReactionSymbol2, ReactionSymbol3, ReactionSymbol4,
+    ReactionSymbol5, ReactionSymbol6, ReactionSymbol7, ReactionSymbol8;
+extern ReactionTexts ReactionNote1, ReactionNote2, ReactionNote3, ReactionNote4,
+    ReactionNote5, ReactionNote6, ReactionNote7, ReactionNote8;
+extern std::array<std::int16_t, kReactionRows + 1> ReactionKind;
+extern ReactionTexts ReactionExplanation1, ReactionExplanation2, ReactionExplanation3,
+    ReactionExplanation4, ReactionExplanation5, ReactionExplanation6, ReactionExplanation7,
+    ReactionExplanation8;
+// The fields of part p (1 .. 8) and explanation line k (1 .. 8).
+ReactionTexts& ReactionSymbolField(int p);
+ReactionTexts& ReactionNoteField(int p);
+ReactionTexts& ReactionExplanationField(int k);
+// The explanation of row r, its lines joined; empty outside the table.
+QString ReactionExplanation(int r);
+// The oxidation number of part p (1 .. 8) of row r as a hint writes it: the
+// text of its note after the first "=", blanks kept, or the whole note when
+// it has none. Empty when the note is, or outside the table: worked out from
+// the row alone, so no number of another reaction can ever show up.
+QString ReactionPartOxidation(int r, int p);
+// The hint numbers of a reaction's end products afresh: entry k (1 .. 4) is
+// ReactionPartOxidation(r, 4 + k), entry 0 empty. A window that takes all
+// four for every reaction never shows a number left from an earlier one.
+std::array<QString, 5> ProductPartOxidations(int r);
+
 // The group number of each cell of the periodic table (9: no group).
 extern std::array<std::int16_t, kElementCells> ElementGroup;
 
@@ -126,6 +163,7 @@ void LoadQuizTable();
 void LoadFormulaTable();
 void LoadHintTable();
 void LoadOxidationTable();
+void LoadReactionTable();
 void LoadColourTable();
 // False when the colours last loaded would hide text: no colour record, or a
 // text colour equal to the background it stands on.

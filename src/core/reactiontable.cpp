@@ -1,0 +1,149 @@
+// REACTIES: the table of the two reaction drills. A part column holds the
+// symbol of a formula part, its index and its oxidation-number note, split
+// at the first two commas (the note may hold commas of its own); the last
+// column holds the kind of the reaction, a comma and its explanation.
+#include "core/atoomcst.h"
+#include "core/numeric.h"
+#include "core/tablefile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace ATOOMCST {
+
+std::array<std::array<QString, kReactionSubstances + 1>, kReactionRows + 1> ReactionCoefficient;
+std::array<std::array<QString, kReactionParts + 1>, kReactionRows + 1> ReactionIndex;
+ReactionTexts ReactionSymbol1, ReactionSymbol2, ReactionSymbol3, ReactionSymbol4,
+    ReactionSymbol5, ReactionSymbol6, ReactionSymbol7, ReactionSymbol8;
+ReactionTexts ReactionNote1, ReactionNote2, ReactionNote3, ReactionNote4,
+    ReactionNote5, ReactionNote6, ReactionNote7, ReactionNote8;
+std::array<std::int16_t, kReactionRows + 1> ReactionKind{};
+ReactionTexts ReactionExplanation1, ReactionExplanation2, ReactionExplanation3,
+    ReactionExplanation4, ReactionExplanation5, ReactionExplanation6, ReactionExplanation7,
+    ReactionExplanation8;
+
+ReactionTexts& ReactionSymbolField(int p)
+{
+    ReactionTexts* fields[] = {&ReactionSymbol1, &ReactionSymbol2, &ReactionSymbol3, &ReactionSymbol4,
+                               &ReactionSymbol5, &ReactionSymbol6, &ReactionSymbol7, &ReactionSymbol8};
+    return *fields[std::clamp(p, 1, kReactionParts) - 1];
+}
+
+ReactionTexts& ReactionNoteField(int p)
+{
+    ReactionTexts* fields[] = {&ReactionNote1, &ReactionNote2, &ReactionNote3, &ReactionNote4,
+                               &ReactionNote5, &ReactionNote6, &ReactionNote7, &ReactionNote8};
+    return *fields[std::clamp(p, 1, kReactionParts) - 1];
+}
+
+ReactionTexts& ReactionExplanationField(int k)
+{
+    ReactionTexts* fields[] = {&ReactionExplanation1, &ReactionExplanation2, &ReactionExplanation3,
+                               &ReactionExplanation4, &ReactionExplanation5, &ReactionExplanation6,
+                               &ReactionExplanation7, &ReactionExplanation8};
+    return *fields[std::clamp(k, 1, kExplanationLines) - 1];
+}
+
+QString ReactionExplanation(int r)
+{
+    QString text;
+    if (r < 1 || r > kReactionRows)
+        return text;
+    for (int k = 1; k <= kExplanationLines; ++k)
+        text += ReactionExplanationField(k)[r];
+    return text;
+}
+
+QString ReactionPartOxidation(int r, int p)
+{
+    if (r < 1 || r > kReactionRows || p < 1 || p > kReactionParts)
+        return QString();
+    const QString& note = ReactionNoteField(p)[r];
+    const qsizetype equals = note.indexOf(QLatin1Char('='));
+    return equals < 0 ? note : note.mid(equals + 1);
+}
+
+std::array<QString, 5> ProductPartOxidations(int r)
+{
+    std::array<QString, 5> numbers;
+    for (int k = 1; k <= 4; ++k)
+        numbers[k] = ReactionPartOxidation(r, 4 + k);
+    return numbers;
+}
+
+namespace {
+
+using tablefile::Trimmed;
+
+// "Na, 2, +I" into its symbol, index and note. Without a comma nothing is
+// found; with one, only the symbol.
+void SplitPart(QByteArrayView column, QString& symbol, QString& index, QString& note)
+{
+    const qsizetype first = column.indexOf(',');
+    if (first < 0)
+        return;
+    symbol = Trimmed(column.first(first));
+    const QByteArrayView rest = column.sliced(first + 1);
+    const qsizetype second = rest.indexOf(',');
+    if (second < 0)
+        return;
+    index = Trimmed(rest.first(second));
+    note = Trimmed(rest.sliced(second + 1));
+}
+
+// "4, Een metaaloxide ..." into the kind and the explanation lines. An
+// explanation the eight lines cannot hold leaves them all empty; a column
+// without a comma leaves the lines as they were.
+void SplitKind(QByteArrayView column, int r)
+{
+    const double value = numeric::NumericValue(tablefile::Untrimmed(column));
+    const std::int64_t kind = numeric::RoundHalfEven(value);
+    ReactionKind[r] = std::int16_t(std::clamp<std::int64_t>(kind, std::numeric_limits<std::int16_t>::min(),
+                                                            std::numeric_limits<std::int16_t>::max()));
+    const qsizetype comma = column.indexOf(',');
+    if (comma < 0)
+        return;
+    const QString explanation = Trimmed(column.sliced(comma + 1));
+    for (int k = 1; k <= kExplanationLines; ++k)
+        ReactionExplanationField(k)[r].clear();
+    const qsizetype lines = explanation.size() / kExplanationLineLength;
+    if (lines >= kExplanationLines)
+        return;
+    for (int k = 1; k <= lines + 1; ++k)
+        ReactionExplanationField(k)[r] = explanation.mid((k - 1) * kExplanationLineLength, kExplanationLineLength);
+}
+
+}  // namespace
+
+void LoadReactionTable()
+{
+    static const QString kBase = QStringLiteral("REACTIES");
+    const tablefile::Layout layout = tablefile::ReadLayout(kBase, 13);
+    const int count = tablefile::ForEachRow(kBase, layout, kReactionRows, [&](int r, const tablefile::Row& row) {
+        for (QString& coefficient : ReactionCoefficient[r])
+            coefficient.clear();
+        for (QString& index : ReactionIndex[r])
+            index.clear();
+        for (int p = 1; p <= kReactionParts; ++p) {
+            ReactionSymbolField(p)[r].clear();
+            ReactionNoteField(p)[r].clear();
+        }
+        // A column the layout does not have reads as empty. Columns 1, 4, 7
+        // and 10 hold the coefficients, the two after each the parts.
+        for (int s = 1; s <= kReactionSubstances; ++s) {
+            const int column = 3 * (s - 1) + 1;
+            ReactionCoefficient[r][s] = Trimmed(row.column(column));
+            for (int half = 0; half < 2; ++half) {
+                const int p = 2 * s - 1 + half;
+                SplitPart(row.column(column + 1 + half), ReactionSymbolField(p)[r], ReactionIndex[r][p],
+                          ReactionNoteField(p)[r]);
+            }
+        }
+        SplitKind(row.column(13), r);
+        return !ReactionSymbol1[r].isEmpty();
+    });
+    RowCount = QuestionCount = std::int16_t(count);
+}
+
+}  // namespace ATOOMCST
