@@ -29,7 +29,10 @@ constexpr int kHighestCoefficient = 19;
 
 constexpr Extra kArrow{.colour = kRed};
 constexpr Extra kNoteLine{.lineWidth = 2, .colour = kMagenta};
-constexpr ColourRole kRedText = OnWindow(kRed);
+// The scheme row and the plus signs stand in red on the window; a pure red
+// is too dark to read on the dark window colours, so a lighter one.
+constexpr Colour kReadableRed = Rgb(255, 112, 112);
+constexpr ColourRole kRedText = OnWindow(kReadableRed);
 constexpr ColourRole kGreenBox = Fixed(kGreen, kBlack);
 
 // Where the eight part cells stand (cells 1, 3, 6, 8, 11, 13, 16, 18): the
@@ -265,12 +268,10 @@ public:
     {
         if (Refused())
             return;
-        if (QuestionIndex + 1 == QuestionCount) {
-            command("Command3")->hide();
-        } else {
-            command("Command4")->show();
-            command("Command3")->show();
-        }
+        // Past the move there is always a reaction before this one, so the
+        // way back stays open.
+        command("Command3")->setVisible(QuestionIndex + 1 != QuestionCount);
+        command("Command4")->show();
         ++QuestionIndex;
         if (QuestionIndex > QuestionCount) {
             QuestionIndex = QuestionCount;
@@ -284,12 +285,10 @@ public:
     {
         if (Refused())
             return;
-        if (QuestionIndex == 2) {
-            command("Command4")->hide();
-        } else {
-            command("Command3")->show();
-            command("Command4")->show();
-        }
+        // Past the move there is always a reaction after this one, so the
+        // way forward stays open.
+        command("Command4")->setVisible(QuestionIndex != 2);
+        command("Command3")->show();
         --QuestionIndex;
         if (QuestionIndex < 1) {
             QuestionIndex = 1;

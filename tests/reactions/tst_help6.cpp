@@ -144,7 +144,7 @@ private slots:
             QCOMPARE(scheme->font().family(), help->option(u"Option1", 0)->font().family());
             QCOMPARE(scheme->font().pointSizeF(), help->option(u"Option1", 0)->font().pointSizeF());
             // The arrow of every scheme starts in the same column.
-            QCOMPARE(scheme->caption().indexOf(QStringLiteral("-->")), 12);
+            QCOMPARE(scheme->caption().indexOf(QStringLiteral("--->")), 12);
         }
     }
 
