@@ -492,7 +492,8 @@ private:
                 ProductPartCount = std::int16_t(k + 1);
         }
         list("List1")->show();
-        list("List1")->setListIndex(-1);
+        // The choice of the reaction before goes without being judged.
+        list("List1")->clearSelection();
         list("List2")->hide();
         list("List3")->hide();
         for (int c = 0; c < kCells; ++c)
@@ -614,7 +615,7 @@ private:
     {
         const int r = CurrentReactionRow();
         list("List2")->show();
-        list("List2")->setListIndex(-1);
+        list("List2")->clearSelection();
         label("Label6")->setCaption(Text(kIndexTitle));
         label("Label5", 1)->show();
         for (int j = 0; j < kSchemeCells; ++j) {
@@ -646,7 +647,7 @@ private:
                                + FormulaText(1));
         label("Label6")->setCaption(Text(kCoefficientTitle));
         list("List3")->show();
-        list("List3")->setListIndex(-1);
+        list("List3")->clearSelection();
         label("Label5", 2)->show();
         list("List2")->hide();
         label("Label5", 1)->hide();

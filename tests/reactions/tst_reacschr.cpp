@@ -307,8 +307,12 @@ private slots:
         QCOMPARE(wt::Caption(drill, "Text1"), QString());
         QString why;
         QVERIFY2(rx::Solve(drill, &why), qPrintable(why));
+        const int beeps = wt::Beeps();
         wt::Click(drill, "Command3");
         QCOMPARE(QuestionIndex, std::int16_t(3));
+        // The choices of the finished reaction are not judged again.
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::Caption(drill, "Text1"), QString());
         QVERIFY(!wt::Visible(drill, "Command3"));
         wt::ClickItem(drill, "List1", 0);
         wt::Click(drill, "Command4");
