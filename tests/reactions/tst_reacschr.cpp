@@ -318,6 +318,14 @@ private slots:
         wt::Click(drill, "Command4");
         QVERIFY(Refused(drill));
         QCOMPARE(QuestionIndex, std::int16_t(3));
+        QVERIFY2(rx::Solve(drill, &why), qPrintable(why));
+        // Back from the last reaction the way forward opens again.
+        wt::Click(drill, "Command4");
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+        QVERIFY(wt::Visible(drill, "Command3"));
+        wt::Click(drill, "Command4");
+        QVERIFY(!wt::Visible(drill, "Command4"));
+        QVERIFY(wt::Visible(drill, "Command3"));
         // "Einde oefening" always leaves.
         wt::Click(drill, "Command1");
         QVERIFY(!wt::Window("reacschr"));

@@ -119,6 +119,25 @@ private slots:
         QCOMPARE(CurrentTopic, int(TopicNone));
     }
 
+    // Forward to the last reaction and back: the way forward opens again.
+    void backFromTheLastReactionTheWayForwardIsOpen()
+    {
+        wt::Session session(wt::Session::NoTables);
+        rx::Write({rx::kSodiumChloride, rx::kZincChloride});
+        forms::Form* drill = rx::StartKinds();
+        QVERIFY(drill);
+        const int first = rx::Row();
+        wt::Click(drill, "Command3");
+        QVERIFY(!wt::Visible(drill, "Command3"));
+        wt::Click(drill, "Command4");
+        QCOMPARE(rx::Row(), first);
+        QVERIFY(!wt::Visible(drill, "Command4"));
+        QVERIFY(wt::Visible(drill, "Command3"));
+        wt::Click(drill, "Command3");
+        QVERIFY(rx::Row() != first);
+        QVERIFY(wt::Visible(drill, "Command4"));
+    }
+
     void anEmptyTableIsSaidAndTheWindowStaysUsable()
     {
         wt::Session session(wt::Session::NoTables);
