@@ -14,16 +14,18 @@ const ControlSpec kControls[] = {
     // kind, name, index, caption, left, top, width, height (twips), colours, font, flags, extra
     {Kind::Label,   "Label1",   -1, "",               240,  120, 4695, 1095, LabelColours,  Sans(12),      Border | Centre},
     {Kind::Command, "Command1", -1, "",              6360,  240, 1935,  495},
-    // Four groups: kinds 1 to 3, 4 and 5, 6 and 7, 8 and 9.
-    {Kind::Option,  "Option1",  0,  "",               240, 1440, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  1,  "",               240, 1920, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  2,  "",               240, 2400, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  3,  "",               240, 3120, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  4,  "",               240, 3600, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  5,  "",               240, 4320, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  6,  "",               240, 4800, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  7,  "",               240, 5520, 4575,  375, OptionColours, Courier(13.5)},
-    {Kind::Option,  "Option1",  8,  "",               240, 6000, 4575,  375, OptionColours, Courier(13.5)},
+    // Four groups: kinds 1 to 3, 4 and 5, 6 and 7, 8 and 9. All nine share
+    // one size, at which the longest scheme fits its button, so that their
+    // columns line up.
+    {Kind::Option,  "Option1",  0,  "",               240, 1440, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  1,  "",               240, 1920, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  2,  "",               240, 2400, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  3,  "",               240, 3120, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  4,  "",               240, 3600, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  5,  "",               240, 4320, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  6,  "",               240, 4800, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  7,  "",               240, 5520, 4575,  375, OptionColours, Courier(12)},
+    {Kind::Option,  "Option1",  8,  "",               240, 6000, 4575,  375, OptionColours, Courier(12)},
     {Kind::Label,   "Label2",   -1, "",              4920, 1320, 4455, 5175, TextColours,   Sans(9.75),    Border},
 };
 
