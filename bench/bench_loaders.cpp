@@ -20,7 +20,8 @@ QByteArray Record(const QByteArray& text, int length)
 
 // A table pair whose every column is filled to its width with Dutch text
 // (accented letters included), as a full table of content would be.
-void WriteTable(const QString& base, const QList<int>& widths, int rows)
+void WriteTable(const QString& base, const QList<int>& widths, int rows,
+                const QString& text = QStringLiteral("Natriumchloride is keukenzout; coëfficiënt en één ion. "))
 {
     QByteArray layout;
     int total = 0;
@@ -31,8 +32,7 @@ void WriteTable(const QString& base, const QList<int>& widths, int rows)
     QFile str(base + QStringLiteral(".STR"));
     str.open(QIODevice::WriteOnly);
     str.write(layout);
-    const QByteArray words = cp1252::EncodeLossy(
-        QStringLiteral("Natriumchloride is keukenzout; coëfficiënt en één ion. "));
+    const QByteArray words = cp1252::EncodeLossy(text);
     QByteArray che;
     for (int r = 0; r < rows; ++r) {
         QByteArray text;
@@ -91,6 +91,9 @@ void Setup()
     WriteTable(QStringLiteral("HULPOG"), {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, ATOOMCST::kHintRows);
     WriteTable(QStringLiteral("KLEURBES"), {10, 10, 10, 10, 10, 10, 10, 10, 20, 10}, 1);
     WriteTable(QStringLiteral("FORMULOT"), {11, 9, 9, 9, 9, 32, 32, 9, 9, 24, 2, 2, 3}, ATOOMCST::kOxidationRows);
+    // Commas in every column, so that every part is split into its fields.
+    WriteTable(QStringLiteral("REACTIES"), {2, 34, 34, 2, 34, 34, 2, 34, 34, 2, 34, 34, 404}, ATOOMCST::kReactionRows,
+               QStringLiteral("(SO4), 2, (+VI) + (-II)x4 = -II, één coëfficiënt. "));
 }
 
 }  // namespace
@@ -107,6 +110,8 @@ BENCHMARK_CAPTURE(Loader, HULPOG_20, ATOOMCST::LoadHintTable, 0, nullptr);
 BENCHMARK_CAPTURE(Floor, HULPOG_20, "HULPOG");
 BENCHMARK_CAPTURE(Loader, FORMULOT_1100, ATOOMCST::LoadOxidationTable, 0, nullptr);
 BENCHMARK_CAPTURE(Floor, FORMULOT_1100, "FORMULOT");
+BENCHMARK_CAPTURE(Loader, REACTIES_1100, ATOOMCST::LoadReactionTable, 0, nullptr);
+BENCHMARK_CAPTURE(Floor, REACTIES_1100, "REACTIES");
 BENCHMARK_CAPTURE(Loader, KLEURBES, ATOOMCST::LoadColourTable, 0, nullptr);
 BENCHMARK_CAPTURE(Floor, KLEURBES, "KLEURBES");
 

@@ -24,7 +24,8 @@ void Write(const QString& name, const uint8_t* data, size_t size)
         file.write(reinterpret_cast<const char*>(data), qint64(size));
 }
 
-const char* const kBases[] = {"atoom", "klasinf", "atoomjn", "klasmak", "FORMULES", "HULPOG", "KLEURBES", "FORMULOT"};
+const char* const kBases[] = {"atoom", "klasinf", "atoomjn", "klasmak", "FORMULES", "HULPOG", "KLEURBES", "FORMULOT",
+                              "REACTIES"};
 
 }  // namespace
 
@@ -89,6 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 7:
         LoadOxidationTable();
         ShuffleQuestions();
+        break;
+    case 8:
+        LoadReactionTable();
+        ShuffleQuestions();
+        QuestionIndex = 1;
+        // The layout of a reaction on no window, and its hint numbers.
+        for (int p = 1; p <= kReactionParts; ++p)
+            ReactionPartOxidation(QuestionCount > 0 ? QuestionOrder[1] : 0, p);
+        ReactionExplanation(QuestionCount > 0 ? QuestionOrder[1] : 0);
         break;
     }
     numeric::NumericValue(QString::fromLatin1(reinterpret_cast<const char*>(rows), qsizetype(std::min<size_t>(rowsLength, 64))));

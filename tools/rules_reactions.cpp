@@ -32,6 +32,7 @@ constexpr int kMaxIndex = 8;          // the index list offers 0 to 8
 constexpr int kMaxCoefficient = 19;   // the coefficient list offers 0 to 19
 constexpr int kMaxExplanation = 399;  // eight lines of 50 characters, and one less
 constexpr int kKinds = 9;
+constexpr int kMaxAtomCount = 99;     // of one element in a worked sum
 
 // The non-metals as the symbol keyboard colours them; every other element
 // counts as a metal.
@@ -138,8 +139,8 @@ Note ReadNote(const QString& text)
                 ++end;
             bool ok = false;
             term.times = sum.mid(i, end - i).toInt(&ok);
-            if (!ok || term.times < 2) {
-                note.why = Msg("na \"x\" hoort het aantal atomen (2 of meer).");
+            if (!ok || term.times < 2 || term.times > kMaxAtomCount) {
+                note.why = Msg("na \"x\" hoort het aantal atomen (2 tot %1).").arg(kMaxAtomCount);
                 return note;
             }
             i = end;
@@ -453,23 +454,24 @@ void ReactionRow::checkSimpleSubstances()
 // smallest whole coefficients.
 void ReactionRow::checkBalance()
 {
-    QMap<QString, int> left, right;
+    // Wide enough for any table: a column holds at most 32765 characters.
+    QMap<QString, qint64> left, right;
     for (int s = 1; s <= ATOOMCST::kReactionSubstances; ++s) {
-        QMap<QString, int>& side = s <= 2 ? left : right;
+        QMap<QString, qint64>& side = s <= 2 ? left : right;
         for (int p = 2 * s - 1; p <= 2 * s; ++p) {
             if (!parts_[p].present)
                 continue;
             for (const Occurrence& atom : parts_[p].occurrences)
-                side[atom.symbol] += coefficients_[s] * parts_[p].index * atom.count;
+                side[atom.symbol] += qint64(coefficients_[s]) * parts_[p].index * atom.count;
         }
     }
     QStringList unequal;
-    QMap<QString, int> all = left;
+    QMap<QString, qint64> all = left;
     for (auto it = right.cbegin(); it != right.cend(); ++it)
         all.insert(it.key(), 0);
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        const int before = left.value(it.key());
-        const int after = right.value(it.key());
+        const qint64 before = left.value(it.key());
+        const qint64 after = right.value(it.key());
         if (before != after)
             unequal << Msg("%1: %2 voor de pijl, %3 erna").arg(it.key()).arg(before).arg(after);
     }

@@ -108,6 +108,10 @@ QString ReactionExplanation(int r);
 // it has none. Empty when the note is, or outside the table: worked out from
 // the row alone, so no number of another reaction can ever show up.
 QString ReactionPartOxidation(int r, int p);
+// The hint numbers of a reaction's end products afresh: entry k (1 .. 4) is
+// ReactionPartOxidation(r, 4 + k), entry 0 empty. A window that takes all
+// four for every reaction never shows a number left from an earlier one.
+std::array<QString, 5> ProductPartOxidations(int r);
 
 // The group number of each cell of the periodic table (9: no group).
 extern std::array<std::int16_t, kElementCells> ElementGroup;

@@ -105,7 +105,7 @@ QList<Occurrence> Occurrences(QStringView formula)
             const int multiplier = number(i);
             if (!groups.empty()) {
                 for (qsizetype k = groups.back(); k < found.size(); ++k)
-                    found[k].count = std::min(found[k].count * multiplier, 1000000);
+                    found[k].count = int(std::min<qint64>(qint64(found[k].count) * multiplier, 1000000));
                 groups.pop_back();
             }
         } else {

@@ -64,6 +64,14 @@ QString ReactionPartOxidation(int r, int p)
     return equals < 0 ? note : note.mid(equals + 1);
 }
 
+std::array<QString, 5> ProductPartOxidations(int r)
+{
+    std::array<QString, 5> numbers;
+    for (int k = 1; k <= 4; ++k)
+        numbers[k] = ReactionPartOxidation(r, 4 + k);
+    return numbers;
+}
+
 namespace {
 
 using tablefile::Trimmed;

@@ -222,6 +222,8 @@ private slots:
         QTest::newRow("unclosed bracket") << "Ca(OH" << "Ca1 O1* H1*";
         QTest::newRow("stray close") << "Na)2Cl" << "Na1 Cl1";
         QTest::newRow("blank and charge") << "SO4 2-" << "S1 O4";
+        // Counts are capped, also when a group multiplies a large one.
+        QTest::newRow("huge group index") << "(H999999)999999" << "H1000000*";
     }
     void atomsAreCountedWhereTheyAreWritten()
     {
