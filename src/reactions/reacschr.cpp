@@ -395,10 +395,9 @@ public:
             if (NumberOf(ReactionIndex[r][p]) == 0)
                 ReactionIndex[r][p] = QStringLiteral("1");
         }
-        for (int k = 1; k <= 4; ++k) {
-            if (!ReactionNoteField(4 + k)[r].isEmpty())
-                PartOxidation[k] = ReactionPartOxidation(r, 4 + k);
-        }
+        // Taken from this reaction's own notes only: a part without a note
+        // shows no number of an earlier reaction.
+        PartOxidation = ProductPartOxidations(r);
         IndexHint[1] = Hint(Caption(11), PartOxidation[1], Caption(13), PartOxidation[2]);
         IndexHint[2] = Hint(Caption(16), PartOxidation[3], Caption(18), PartOxidation[4]);
         if (picked <= 0) {
