@@ -86,7 +86,8 @@ namespace {
 // shapes and widths (the set-up installs them).
 QString InstalledFamily(const QString& designed)
 {
-    if (designed.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
+    if (designed.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0
+        || designed.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Mono");
     if (designed.compare(QLatin1String("Comic Sans MS"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Comic Neue");

@@ -40,6 +40,7 @@ struct Font {
 };
 constexpr Font Sans(double size) { return {"MS Sans Serif", size, true, false}; }
 constexpr Font Courier(double size) { return {"Courier", size, true, false}; }
+constexpr Font CourierNew(double size) { return {"Courier New", size, true, false}; }
 constexpr Font Comic(double size, bool italic = false) { return {"Comic Sans MS", size, true, italic}; }
 constexpr Font Arial(double size) { return {"Arial", size, true, false}; }
 
