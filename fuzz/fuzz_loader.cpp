@@ -10,6 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// One input allocates a few hundred kilobytes at most: a use after free
+// within it is caught with a far smaller quarantine than the default, and
+// fresh quarantine pages would cost a third of the fuzzer's speed.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ATOOMCST::SetTableNames();

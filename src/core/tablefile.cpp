@@ -160,6 +160,8 @@ Layout ReadLayout(const Pair& pair, int positions)
         layout.total = 0;
         layout.columns = 0;
     }
+    for (int p = 0; p < kWidthPositions; ++p)
+        layout.starts[p + 1] = layout.starts[p] + layout.widths[p];
     return layout;
 }
 
@@ -169,9 +171,7 @@ QByteArrayView Row::column(int i) const
 {
     if (i < 1 || i > layout_.columns)
         return {};
-    std::int64_t start = 0;
-    for (int p = 0; p < i - 1; ++p)
-        start += layout_.widths[p];
+    const std::int64_t start = layout_.starts[i - 1];
     if (start >= text_.size())
         return {};
     return text_.sliced(start, std::min<std::int64_t>(layout_.widths[i - 1], text_.size() - start));

@@ -64,6 +64,7 @@ private:
 struct Layout {
     std::array<QString, kWidthPositions> texts;      // the width list as read
     std::array<std::int64_t, kWidthPositions> widths{};
+    std::array<std::int64_t, kWidthPositions + 1> starts{};  // where each width begins in a row
     int positions = 0;        // W: how many positions the loader considers
     std::int64_t total = 0;   // T: sum of the first W widths
     int columns = 0;          // C: how many of those widths are not 0
