@@ -221,8 +221,10 @@ private slots:
         QVERIFY(opened.contains(QStringLiteral("blz1")));
         for (int i = 0; i < outside.size(); ++i)
             QVERIFY2(Snapshot(outside[i]) == before[i], qPrintable(outside[i] + QStringLiteral(" was changed")));
-        qInfo("monkey: seed %u, %d steps", seed, steps);
-        qInfo("monkey: %.1f s", double(runTime.elapsed()) / 1000.0);
+        // Straight to the output: a long run exceeds Qt Test's message limit.
+        std::printf("monkey: seed %u, %d steps\n", seed, steps);
+        std::printf("monkey: %.1f s\n", double(runTime.elapsed()) / 1000.0);
+        std::fflush(stdout);
     }
 };
 
