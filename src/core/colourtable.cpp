@@ -58,7 +58,7 @@ WriteResult WriteWhole(const QString& path, const QByteArray& bytes)
     const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0666;
     const int fd = ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
-        return WriteResult::NotAllowed;
+        return errno == ENOSPC || errno == EDQUOT ? WriteResult::Failed : WriteResult::NotAllowed;
     bool ok = true;
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
