@@ -124,15 +124,16 @@ const QString& TopicName(const TableNames& names)
 
 }  // namespace
 
-void LoadTopicTable()
+void LoadTopicTable() { LoadTopicTable(TopicName(TopicTableName)); }
+
+void LoadTopicTable(const tablefile::Pair& pair)
 {
-    const QString& base = TopicName(TopicTableName);
-    const tablefile::Layout layout = tablefile::ReadLayout(base, 10);
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 10);
     TopicTexts* columns[] = {&TopicColumn1, &TopicColumn2, &TopicColumn3, &TopicColumn4,
                              &TopicColumn5, &TopicColumn6, &TopicColumn7, &TopicColumn8,
                              &TopicColumn9};
     const int kept = std::min(layout.columns, 9);
-    const int count = tablefile::ForEachRow(base, layout, kTopicRows, [&](int r, const Row& row) {
+    const int count = tablefile::ForEachRow(pair, layout, kTopicRows, [&](int r, const Row& row) {
         // Columns 1 to 7 keep their blanks: the information list lines up the
         // padded symbols and names in a fixed-pitch font.
         for (int i = 1; i <= kept; ++i)
@@ -142,7 +143,9 @@ void LoadTopicTable()
     RowCount = std::int16_t(count);
 }
 
-void LoadQuizTable()
+void LoadQuizTable() { LoadQuizTable(QuizTableName); }
+
+void LoadQuizTable(const tablefile::Pair& pair)
 {
     enum class Layout { None, YesNo, Choice };
     Layout kind = Layout::None;
@@ -151,8 +154,8 @@ void LoadQuizTable()
     else if (QuizTableName == TopicName(ChoiceTableName))
         kind = Layout::Choice;
 
-    const tablefile::Layout layout = tablefile::ReadLayout(QuizTableName, 10);
-    const int count = tablefile::ForEachRow(QuizTableName, layout, kTopicRows, [&](int r, const Row& row) {
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 10);
+    const int count = tablefile::ForEachRow(pair, layout, kTopicRows, [&](int r, const Row& row) {
         QuizQuestion[r].clear();
         QuizAnswer[r].clear();
         auto column = [&](int i) { return Trimmed(row.column(i)); };
@@ -171,15 +174,16 @@ void LoadQuizTable()
     QuestionCount = std::int16_t(count);
 }
 
-void LoadFormulaTable()
+void LoadFormulaTable() { LoadFormulaTable(QStringLiteral("FORMULES")); }
+
+void LoadFormulaTable(const tablefile::Pair& pair)
 {
-    static const QString kBase = QStringLiteral("FORMULES");
     FormulaTexts* columns[] = {&FormulaColumn1, &FormulaColumn2, &FormulaColumn3, &FormulaColumn4,
                                &FormulaColumn5, &FormulaColumn6, &FormulaColumn7, &FormulaColumn8,
                                &FormulaColumn9, &FormulaColumn10, &FormulaColumn11, &FormulaColumn12};
-    const tablefile::Layout layout = tablefile::ReadLayout(kBase, 12);
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 12);
     const int kept = std::min(layout.columns, 12);
-    const int count = tablefile::ForEachRow(kBase, layout, kFormulaRows, [&](int r, const Row& row) {
+    const int count = tablefile::ForEachRow(pair, layout, kFormulaRows, [&](int r, const Row& row) {
         for (int i = 1; i <= 12; ++i)
             (*columns[i - 1])[r] = i <= kept ? Trimmed(row.column(i)) : QString();
         return !FormulaColumn1[r].isEmpty() || !FormulaColumn7[r].isEmpty();
@@ -187,14 +191,15 @@ void LoadFormulaTable()
     RowCount = QuestionCount = std::int16_t(count);
 }
 
-void LoadHintTable()
+void LoadHintTable() { LoadHintTable(QStringLiteral("HULPOG")); }
+
+void LoadHintTable(const tablefile::Pair& pair)
 {
-    static const QString kBase = QStringLiteral("HULPOG");
     HintTexts* columns[] = {&HintColumn1, &HintColumn2, &HintColumn3, &HintColumn4, &HintColumn5,
                             &HintColumn6, &HintColumn7, &HintColumn8, &HintColumn9, &HintColumn10,
                             &HintColumn11, &HintColumn12, &HintColumn13};
-    const tablefile::Layout layout = tablefile::ReadLayout(kBase, 13);
-    const int count = tablefile::ForEachRow(kBase, layout, kHintRows, [&](int r, const Row& row) {
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
+    const int count = tablefile::ForEachRow(pair, layout, kHintRows, [&](int r, const Row& row) {
         for (int i = 1; i <= 13; ++i)
             (*columns[i - 1])[r] = i <= layout.columns ? Trimmed(row.column(i)) : QString();
         return !HintColumn1[r].isEmpty();

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+namespace tablefile {
+class Pair;
+}
+
 namespace ATOOMCST {
 
 inline constexpr int kTopicCount = 11;       // topic codes 0 .. 10 have table names
@@ -165,6 +169,14 @@ void LoadHintTable();
 void LoadOxidationTable();
 void LoadReactionTable();
 void LoadColourTable();
+// The same loaders over a given table pair: its files, or its bytes with no
+// file in between (how the fuzzer reaches the decoding).
+void LoadTopicTable(const tablefile::Pair& pair);
+void LoadQuizTable(const tablefile::Pair& pair);
+void LoadFormulaTable(const tablefile::Pair& pair);
+void LoadHintTable(const tablefile::Pair& pair);
+void LoadOxidationTable(const tablefile::Pair& pair);
+void LoadColourTable(const tablefile::Pair& pair);
 // False when the colours last loaded would hide text: no colour record, or a
 // text colour equal to the background it stands on.
 bool ColourSchemeReadable();

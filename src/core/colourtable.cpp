@@ -6,7 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ATOOMCST {
 
@@ -33,18 +37,52 @@ QByteArrayView Cut(QByteArrayView text, std::int64_t start, std::int64_t width)
     return text.sliced(start, std::min<std::int64_t>(width, text.size() - start));
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes)
+enum class WriteResult { Written, NotAllowed, Failed };
+
+// Writes the whole file through a scratch file next to it that then takes
+// its place in one rename: whatever stops the program half-way (a kill, a
+// power cut, a full disk), the table holds either its old bytes or the new
+// ones. The scratch file has a fixed name, so a save cut short leaves at most
+// that one file behind, and the next save simply starts it afresh.
+WriteResult WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    const QFileInfo info(path);
+    // A table reached through a link is replaced where it really lives.
+    const QString real = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    if (QFileInfo::exists(real) && !QFileInfo(real).isWritable())
+        return WriteResult::NotAllowed;
+    const QByteArray target = QFile::encodeName(real);
+    const QByteArray scratch = target + ".nieuw";
+    ::unlink(scratch.constData());
+    struct stat old {};
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0666;
+    const int fd = ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return errno == ENOSPC || errno == EDQUOT ? WriteResult::Failed : WriteResult::NotAllowed;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
     }
-    return file.commit();
+    // On disk before it takes the table's place: after a power cut the
+    // table is not left empty.
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(scratch.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(scratch.constData());
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
 }
+
+const QString kCannotWrite = QStringLiteral("in deze map mag niet geschreven worden");
+const QString kDiskFull = QStringLiteral("de schijf is vol of het bestand kan niet geschreven worden");
 
 QString ColourTablePath()
 {
@@ -54,13 +92,13 @@ QString ColourTablePath()
 // Whether the last load found a colour record at all.
 bool ColourRecordFound = false;
 
-// Reads the colours of the last record of base + ".CHE", cut by the layout
-// of the colour table. False when there is no record.
-bool ReadColours(const QString& base, std::int32_t (&value)[9])
+// Reads the colours of the last record of the rows, cut by the colour
+// table's layout. False when there is no record.
+bool ReadColours(const tablefile::Pair& layoutPair, const tablefile::Pair& rows, std::int32_t (&value)[9])
 {
-    const tablefile::Layout layout = tablefile::ReadLayout(kColourTable, 10);
+    const tablefile::Layout layout = tablefile::ReadLayout(layoutPair, 10);
     // Every row sets every column it has, so the last row alone decides.
-    return tablefile::LastRow(base, layout, [&](const tablefile::Row& row) {
+    return tablefile::LastRow(rows, layout, [&](const tablefile::Row& row) {
         for (int k = 1; k <= std::min(layout.columns, 8); ++k)
             value[k] = ColourValue(row.column(k));
     });
@@ -79,10 +117,12 @@ void SetScheme(const std::int32_t (&value)[9])
 
 }  // namespace
 
-void LoadColourTable()
+void LoadColourTable() { LoadColourTable(kColourTable); }
+
+void LoadColourTable(const tablefile::Pair& pair)
 {
     std::int32_t value[9] = {};
-    ColourRecordFound = ReadColours(kColourTable, value);
+    ColourRecordFound = ReadColours(pair, pair, value);
     SetScheme(value);
 }
 
@@ -97,7 +137,7 @@ void UseStandardColours()
     // The standard colours as shipped, for when kleursta.che is gone too.
     std::int32_t value[9] = {0, 16777215, 0, 12648447, 8388608, 6307840, 0, 6307840, 16777215};
     std::int32_t standard[9] = {};
-    if (ReadColours(QStringLiteral("kleursta"), standard)) {
+    if (ReadColours(kColourTable, QStringLiteral("kleursta"), standard)) {
         const bool readable = standard[1] != standard[2] && standard[3] != standard[4] && standard[7] != standard[8];
         if (readable)
             std::copy(std::begin(standard), std::end(standard), std::begin(value));
@@ -124,10 +164,12 @@ bool RestoreStandardColours(QString* message)
         return false;
     }
     const QByteArray standard = file.readAll();
-    if (!WriteWhole(ColourTablePath(), standard)) {
+    const WriteResult written = WriteWhole(ColourTablePath(), standard);
+    if (written != WriteResult::Written) {
         if (message)
-            *message = QStringLiteral("De standaardkleuren kunnen niet bewaard worden: in deze map mag "
-                                      "niet geschreven worden.  De kleuren blijven zoals ze waren.");
+            *message = QStringLiteral("De standaardkleuren kunnen niet bewaard worden: %1.  De kleuren "
+                                      "blijven zoals ze waren.")
+                           .arg(written == WriteResult::NotAllowed ? kCannotWrite : kDiskFull);
         return false;
     }
     ColourSchemeUnsaved = false;
@@ -187,11 +229,12 @@ bool SaveColourTable(QString* message)
     if (old.size() > length)
         whole += old.mid(qsizetype(length));
 
-    if (!WriteWhole(path, whole)) {
+    const WriteResult written = WriteWhole(path, whole);
+    if (written != WriteResult::Written) {
         if (message)
-            *message = QStringLiteral("De kleuren kunnen niet bewaard worden: in deze map mag niet "
-                                      "geschreven worden.  De gekozen kleuren blijven gelden tot het "
-                                      "programma stopt.");
+            *message = QStringLiteral("De kleuren kunnen niet bewaard worden: %1.  De gekozen kleuren "
+                                      "blijven gelden tot het programma stopt.")
+                           .arg(written == WriteResult::NotAllowed ? kCannotWrite : kDiskFull);
         ColourSchemeUnsaved = true;
         return false;
     }

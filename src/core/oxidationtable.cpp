@@ -54,9 +54,10 @@ void SplitSum(QByteArrayView column, QString& sum, QString& result)
 
 }  // namespace
 
-void LoadOxidationTable()
+void LoadOxidationTable() { LoadOxidationTable(QStringLiteral("FORMULOT")); }
+
+void LoadOxidationTable(const tablefile::Pair& pair)
 {
-    static const QString kBase = QStringLiteral("FORMULOT");
     OxidationTexts* fields[] = {
         &OxidationFormula, &AtomSymbol1,    &AtomSymbol2,      &AtomSymbol3,      &AtomSymbol4,
         &AtomOxidation1,   &AtomOxidation2, &AtomOxidation3,   &AtomOxidation4,   &ParticleSumText1,
@@ -64,8 +65,8 @@ void LoadOxidationTable()
         &ParticleIndex1,   &ParticleIndex2, &TotalSum,         &LadderElement1,   &LadderElement2,
         &FormulaCharge,
     };
-    const tablefile::Layout layout = tablefile::ReadLayout(kBase, 13);
-    const int count = tablefile::ForEachRow(kBase, layout, kOxidationRows, [&](int r, const tablefile::Row& row) {
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
+    const int count = tablefile::ForEachRow(pair, layout, kOxidationRows, [&](int r, const tablefile::Row& row) {
         for (OxidationTexts* field : fields)
             (*field)[r].clear();
         // A column the layout does not have reads as empty.

@@ -47,6 +47,30 @@ private:
     std::int64_t size_ = 0;
 };
 
+// The bytes of one file of a pair, at most 'limit' of them, and the whole
+// length that the record count goes by.
+class PairBytes {
+public:
+    PairBytes(const Pair& pair, QLatin1String suffix, std::int64_t limit, QByteArray& buffer)
+    {
+        if (pair.files()) {
+            const FileBytes file(pair.baseName() + suffix, limit, buffer);
+            view_ = file.bytes();
+            size_ = file.size();
+            return;
+        }
+        const QByteArrayView whole = suffix == QLatin1String(".STR") ? pair.layoutBytes() : pair.rowBytes();
+        size_ = whole.size();
+        view_ = whole.first(qsizetype(std::clamp<std::int64_t>(limit, 0, whole.size())));
+    }
+    std::int64_t size() const { return size_; }
+    QByteArrayView bytes() const { return view_; }
+
+private:
+    QByteArrayView view_;
+    std::int64_t size_ = 0;
+};
+
 QByteArray& LayoutBuffer()
 {
     static QByteArray buffer;
@@ -103,13 +127,13 @@ QByteArrayView RecordText(QByteArrayView file, std::int64_t recordLength, std::i
     return file.sliced(start + 2, length);
 }
 
-Layout ReadLayout(const QString& baseName, int positions)
+Layout ReadLayout(const Pair& pair, int positions)
 {
     Layout layout;
     layout.positions = std::clamp(positions, 0, kWidthPositions);
     // Only the first kWidthPositions even records can land in the list.
-    const FileBytes file(baseName + QLatin1String(".STR"),
-                         std::int64_t(2 * kWidthPositions) * kLayoutRecordLength, LayoutBuffer());
+    const PairBytes file(pair, QLatin1String(".STR"), std::int64_t(2 * kWidthPositions) * kLayoutRecordLength,
+                         LayoutBuffer());
     const std::int64_t records = RecordCount(file.size(), kLayoutRecordLength);
     int k = 0;
     for (std::int64_t i = 1; i <= records && k < kWidthPositions; i += 2, ++k) {
@@ -136,6 +160,8 @@ Layout ReadLayout(const QString& baseName, int positions)
         layout.total = 0;
         layout.columns = 0;
     }
+    for (int p = 0; p < kWidthPositions; ++p)
+        layout.starts[p + 1] = layout.starts[p] + layout.widths[p];
     return layout;
 }
 
@@ -145,21 +171,19 @@ QByteArrayView Row::column(int i) const
 {
     if (i < 1 || i > layout_.columns)
         return {};
-    std::int64_t start = 0;
-    for (int p = 0; p < i - 1; ++p)
-        start += layout_.widths[p];
+    const std::int64_t start = layout_.starts[i - 1];
     if (start >= text_.size())
         return {};
     return text_.sliced(start, std::min<std::int64_t>(layout_.widths[i - 1], text_.size() - start));
 }
 
-int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
+int ForEachRow(const Pair& pair, const Layout& layout, int capacity,
                const std::function<bool(int, const Row&)>& row)
 {
     if (!layout.usable || capacity <= 0)
         return 0;
     const std::int64_t length = layout.recordLength();
-    const FileBytes file(baseName + QLatin1String(".CHE"), std::int64_t(capacity) * length, RowBuffer());
+    const PairBytes file(pair, QLatin1String(".CHE"), std::int64_t(capacity) * length, RowBuffer());
     const std::int64_t rows = std::min<std::int64_t>(RecordCount(file.size(), length), capacity);
     int usable = 0;
     for (int r = 1; r <= rows; ++r) {
@@ -172,19 +196,30 @@ int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
     return usable;
 }
 
-bool LastRow(const QString& baseName, const Layout& layout, const std::function<void(const Row&)>& row)
+bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(const Row&)>& row)
 {
     if (!layout.usable)
         return false;
     const std::int64_t length = layout.recordLength();
-    const QString path = ResolvePath(baseName + QLatin1String(".CHE"));
-    const std::int64_t records = RecordCount(QFileInfo(path).size(), length);
-    if (records < 1)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek((records - 1) * length))
-        return false;
-    const QByteArray last = file.read(length);
+    QByteArray read;
+    QByteArrayView last;
+    if (pair.files()) {
+        // Only the last record is read: the file may be long.
+        const QString path = ResolvePath(pair.baseName() + QLatin1String(".CHE"));
+        const std::int64_t records = RecordCount(QFileInfo(path).size(), length);
+        if (records < 1)
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek((records - 1) * length))
+            return false;
+        read = file.read(length);
+        last = read;
+    } else {
+        const std::int64_t records = RecordCount(pair.rowBytes().size(), length);
+        if (records < 1)
+            return false;
+        last = pair.rowBytes().sliced(qsizetype((records - 1) * length));
+    }
     QByteArrayView text = RecordText(last, length, 1);
     if (text.isEmpty())
         text = QByteArrayView(Blanks().constData(), layout.total);

@@ -4,6 +4,9 @@
 // records of total width + 2 bytes). Each record is a 2-byte little-endian
 // length followed by that many Windows-1252 characters.
 //
+// A table pair is read from its two files or decoded from bytes handed over
+// whole; the decoding is the same either way.
+//
 // Reading never creates, changes or locks a file. Malformed content gives a
 // shorter or empty table, never a failure: widths that cannot make a record
 // (negative, or a total of 0 or beyond the largest record) leave the table
@@ -33,9 +36,35 @@ QString ResolvePath(const QString& name);
 // record lies past the end; a length field beyond the record is cut to it.
 QByteArrayView RecordText(QByteArrayView file, std::int64_t recordLength, std::int64_t record);
 
+// Where a table's bytes come from: the files base name + ".STR" and
+// base name + ".CHE" of the current directory, or the bytes of both files
+// handed over whole (no file is touched then).
+class Pair {
+public:
+    // The files; a pair converts from a base name so that every loader reads
+    // its files by naming them.
+    Pair(const QString& baseName) : baseName_(baseName), files_(true) {}
+    Pair(const char* baseName) : Pair(QString::fromUtf8(baseName)) {}
+    Pair(QByteArrayView layoutBytes, QByteArrayView rowBytes)
+        : layoutBytes_(layoutBytes), rowBytes_(rowBytes)
+    {
+    }
+    bool files() const { return files_; }
+    const QString& baseName() const { return baseName_; }
+    QByteArrayView layoutBytes() const { return layoutBytes_; }
+    QByteArrayView rowBytes() const { return rowBytes_; }
+
+private:
+    QString baseName_;
+    QByteArrayView layoutBytes_;
+    QByteArrayView rowBytes_;
+    bool files_ = false;
+};
+
 struct Layout {
     std::array<QString, kWidthPositions> texts;      // the width list as read
     std::array<std::int64_t, kWidthPositions> widths{};
+    std::array<std::int64_t, kWidthPositions + 1> starts{};  // where each width begins in a row
     int positions = 0;        // W: how many positions the loader considers
     std::int64_t total = 0;   // T: sum of the first W widths
     int columns = 0;          // C: how many of those widths are not 0
@@ -43,8 +72,9 @@ struct Layout {
     std::int64_t recordLength() const { return total + 2; }
 };
 
-// Reads the width list of base + ".STR" and sums its first 'positions' widths.
-Layout ReadLayout(const QString& baseName, int positions);
+// Reads the width list of the layout (".STR") and sums its first 'positions'
+// widths.
+Layout ReadLayout(const Pair& pair, int positions);
 
 // One row of a table, cut into columns by the layout.
 class Row {
@@ -59,15 +89,15 @@ private:
     QByteArrayView text_;
 };
 
-// Reads the rows of base + ".CHE" with the layout's record length and hands
+// Reads the rows (".CHE") with the layout's record length and hands
 // rows 1 .. min(R, capacity) to 'row' in order (an empty record as T
 // blanks). Returns how many rows 'row' called usable.
-int ForEachRow(const QString& baseName, const Layout& layout, int capacity,
+int ForEachRow(const Pair& pair, const Layout& layout, int capacity,
                const std::function<bool(int, const Row&)>& row);
 
-// The last record of base + ".CHE" as a row (T blanks when it is empty);
+// The last record of the rows (".CHE") as a row (T blanks when it is empty);
 // false when the file holds no record.
-bool LastRow(const QString& baseName, const Layout& layout,
+bool LastRow(const Pair& pair, const Layout& layout,
              const std::function<void(const Row&)>& row);
 
 // Blanks removed at both ends, then decoded.

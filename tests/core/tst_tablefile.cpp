@@ -146,6 +146,65 @@ private slots:
         QCOMPARE(last, 3);
     }
 
+    // The fuzzer reaches the decoding through bytes: they must read exactly
+    // as the same bytes in files do, malformed or not.
+    void bytesReadAsTheirFiles_data()
+    {
+        QTest::addColumn<QByteArray>("str");
+        QTest::addColumn<QByteArray>("che");
+        QTest::addColumn<int>("capacity");
+        const QByteArray str = fixture::Layout({"3", "4"});
+        const QByteArray che = fixture::Record("Na natr", 9) + fixture::Record("", 9) + fixture::Record("Cl chlo", 9);
+        QTest::newRow("whole table") << str << che << 100;
+        QTest::newRow("capacity cuts") << str << che << 2;
+        QTest::newRow("last row cut short") << str << che.left(che.size() - 3) << 100;
+        QTest::newRow("half a row rounds away") << str << che.left(9 + 4) << 100;
+        QTest::newRow("layout cut in a width record") << str.left(22 + 5) << che << 100;
+        QTest::newRow("length fields beyond records") << str << QByteArray(40, '\xff') << 100;
+        QTest::newRow("no rows") << str << QByteArray() << 100;
+        QTest::newRow("no layout") << QByteArray() << che << 100;
+        QTest::newRow("negative width") << fixture::Layout({"3", "-4"}) << che << 100;
+    }
+    void bytesReadAsTheirFiles()
+    {
+        QFETCH(QByteArray, str);
+        QFETCH(QByteArray, che);
+        QFETCH(int, capacity);
+        fixture::Directory dir;
+        fixture::Write("T.STR", str);
+        fixture::Write("T.CHE", che);
+        struct Read {
+            tablefile::Layout layout;
+            QStringList rows;
+            int usable = 0;
+            QString last;
+            bool hasLast = false;
+        };
+        auto read = [&](const tablefile::Pair& pair) {
+            Read r;
+            r.layout = tablefile::ReadLayout(pair, 10);
+            r.usable = tablefile::ForEachRow(pair, r.layout, capacity, [&](int n, const tablefile::Row& row) {
+                r.rows << QStringLiteral("%1:%2|%3").arg(n).arg(tablefile::Untrimmed(row.column(1)),
+                                                             tablefile::Untrimmed(row.column(2)));
+                return !tablefile::Trimmed(row.text()).isEmpty();
+            });
+            r.hasLast = tablefile::LastRow(pair, r.layout, [&](const tablefile::Row& row) {
+                r.last = tablefile::Untrimmed(row.text());
+            });
+            return r;
+        };
+        const Read files = read(tablefile::Pair("T"));
+        const Read bytes = read(tablefile::Pair(str, che));
+        QCOMPARE(bytes.layout.texts, files.layout.texts);
+        QCOMPARE(bytes.layout.usable, files.layout.usable);
+        QCOMPARE(bytes.layout.total, files.layout.total);
+        QCOMPARE(bytes.layout.columns, files.layout.columns);
+        QCOMPARE(bytes.rows, files.rows);
+        QCOMPARE(bytes.usable, files.usable);
+        QCOMPARE(bytes.hasLast, files.hasLast);
+        QCOMPARE(bytes.last, files.last);
+    }
+
     void missingFilesGiveNoRowsAndAreNotCreated()
     {
         fixture::Directory dir;

@@ -1,18 +1,100 @@
 // A bounded, seeded run of random clicks, keys, typing and menu choices over
 // whatever windows are open. Every window of the program joins as soon as it
-// is registered and reachable from the menu. Nothing may crash or hang, and
-// some window must always be on the screen.
+// is registered and reachable from the menu. Nothing may crash or hang (a
+// step longer than a second counts as a hang), some window must always be on
+// the screen, and nothing outside the run's scratch copy of the tables may
+// change. VONKRAAM_MONKEY_SEED and VONKRAAM_MONKEY_STEPS choose a longer or
+// different run than the one CI makes.
 #include "support/windowtest.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QMap>
 #include <QScrollBar>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
 constexpr unsigned kSeed = 20261213;
 constexpr int kSteps = 2500;
+constexpr qint64 kLongestStepMs = 1000;
+
+unsigned EnvironmentNumber(const char* name, unsigned fallback)
+{
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// A step that never returns cannot fail the test by itself: a watchdog on
+// its own thread ends the run when a step is still busy after twice the
+// longest a step may take (one that returns later than that fails anyway).
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seed) : seed_(seed), thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void startStep(int step)
+    {
+        started_.store(std::chrono::steady_clock::now().time_since_epoch().count());
+        step_.store(step);
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
+            const auto started = std::chrono::steady_clock::time_point(
+                std::chrono::steady_clock::duration(started_.load()));
+            const int step = step_.load();
+            if (step >= 0 && std::chrono::steady_clock::now() - started > std::chrono::milliseconds(2 * kLongestStepMs)) {
+                std::fprintf(stderr, "monkey: step %d hangs (seed %u)\n", step, seed_);
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    const unsigned seed_;
+    std::atomic<std::chrono::steady_clock::rep> started_{0};
+    std::atomic<int> step_{-1};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Size and time of change of every file under a directory.
+QMap<QString, QPair<qint64, qint64>> Snapshot(const QString& dir)
+{
+    QMap<QString, QPair<qint64, qint64>> files;
+    if (dir.isEmpty())
+        return files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        files.insert(info.fileName(), {info.size(), info.lastModified().toMSecsSinceEpoch()});
+    }
+    return files;
+}
 
 QList<forms::Form*> VisibleWindows()
 {
@@ -49,12 +131,34 @@ class MonkeyTest : public QObject {
 private slots:
     void randomPupil()
     {
+        const unsigned seed = EnvironmentNumber("VONKRAAM_MONKEY_SEED", kSeed);
+        const int steps = int(EnvironmentNumber("VONKRAAM_MONKEY_STEPS", kSteps));
+        // The shipped tables and the directory the test started in.
+        const QStringList outside{qEnvironmentVariable("VONKRAAM_RUN_DIR"), QDir::currentPath()};
+        QList<QMap<QString, QPair<qint64, qint64>>> before;
+        for (const QString& dir : outside)
+            before << Snapshot(dir);
+
+        QElapsedTimer runTime;
+        runTime.start();
         wt::Session session;
-        std::mt19937 random(kSeed);
+        QVERIFY(QDir::currentPath() != QDir(outside[1]).absolutePath());
+        Watchdog watchdog(seed);
+        QElapsedTimer stepTime;
+        std::mt19937 random(seed);
         auto pick = [&](int n) { return int(random() % unsigned(std::max(1, n))); };
         wt::Show("blz1");
         QStringList opened;
-        for (int step = 0; step < kSteps; ++step) {
+        for (int step = 0; step < steps; ++step) {
+            if (step > 0) {
+                QVERIFY2(stepTime.elapsed() <= kLongestStepMs,
+                         qPrintable(QStringLiteral("step %1 took %2 ms (seed %3)")
+                                        .arg(step - 1)
+                                        .arg(stepTime.elapsed())
+                                        .arg(seed)));
+            }
+            stepTime.start();
+            watchdog.startStep(step);
             if (forms::Ended()) {
                 forms::ResetForTests();
                 wt::Show("blz1");
@@ -108,8 +212,19 @@ private slots:
             }
             wt::Settle();
         }
+        if (steps > 0) {
+            QVERIFY2(stepTime.elapsed() <= kLongestStepMs,
+                     qPrintable(QStringLiteral("the last step took %1 ms (seed %2)").arg(stepTime.elapsed()).arg(seed)));
+        }
+        watchdog.startStep(-1);
         qInfo("windows visited: %s", qPrintable(opened.join(QStringLiteral(", "))));
         QVERIFY(opened.contains(QStringLiteral("blz1")));
+        for (int i = 0; i < outside.size(); ++i)
+            QVERIFY2(Snapshot(outside[i]) == before[i], qPrintable(outside[i] + QStringLiteral(" was changed")));
+        // Straight to the output: a long run exceeds Qt Test's message limit.
+        std::printf("monkey: seed %u, %d steps\n", seed, steps);
+        std::printf("monkey: %.1f s\n", double(runTime.elapsed()) / 1000.0);
+        std::fflush(stdout);
     }
 };
 
