@@ -176,6 +176,7 @@ void LoadQuizTable(const tablefile::Pair& pair);
 void LoadFormulaTable(const tablefile::Pair& pair);
 void LoadHintTable(const tablefile::Pair& pair);
 void LoadOxidationTable(const tablefile::Pair& pair);
+void LoadReactionTable(const tablefile::Pair& pair);
 void LoadColourTable(const tablefile::Pair& pair);
 // False when the colours last loaded would hide text: no colour record, or a
 // text colour equal to the background it stands on.

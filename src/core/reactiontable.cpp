@@ -116,11 +116,12 @@ void SplitKind(QByteArrayView column, int r)
 
 }  // namespace
 
-void LoadReactionTable()
+void LoadReactionTable() { LoadReactionTable(QStringLiteral("REACTIES")); }
+
+void LoadReactionTable(const tablefile::Pair& pair)
 {
-    static const QString kBase = QStringLiteral("REACTIES");
-    const tablefile::Layout layout = tablefile::ReadLayout(kBase, 13);
-    const int count = tablefile::ForEachRow(kBase, layout, kReactionRows, [&](int r, const tablefile::Row& row) {
+    const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
+    const int count = tablefile::ForEachRow(pair, layout, kReactionRows, [&](int r, const tablefile::Row& row) {
         for (QString& coefficient : ReactionCoefficient[r])
             coefficient.clear();
         for (QString& index : ReactionIndex[r])
