@@ -374,25 +374,7 @@ public:
     {
         if (ListsMuted == 1)
             return;
-        const QString chosen = Chosen(list("List1"));
-        StartChoice();
-        const QString expected = Column(FormulaColumn2);
-        if (expected.isEmpty()) {
-            CloseList(1);
-            ActivateList(2);
-            return;
-        }
-        if (chosen != expected) {
-            Beep();
-            ShowFeedback(kIndexHintStart + Column(FormulaColumn7) + kIndexHintEnd);
-            return;
-        }
-        AppendToName(expected);
-        ShowFeedback(kRightIndex1);
-        CloseList(1);
-        if (CompleteIfWhole())
-            return;
-        ActivateList(2);
+        PrefixChosen(1, Chosen(list("List1")), FormulaColumn2, FormulaColumn7, kRightIndex1);
     }
 
     // The name of the first atom or group.
@@ -441,26 +423,35 @@ public:
         if (ListsMuted == 1)
             return;
         QString chosen = Chosen(list("List3"));
-        StartChoice();
+        // The list offers "penta", the name writes "pentoxide".
         if (DropsVowelBeforeOxide(chosen) && Column(FormulaColumn5) == kOxide)
             chosen.chop(1);
-        const QString expected = Column(FormulaColumn4);
+        PrefixChosen(3, chosen, FormulaColumn4, FormulaColumn9, kRightIndex2);
+    }
+
+    // A prefix chosen in list 1 or 3: judged against its column, with the
+    // index of its group as the hint; an empty prefix passes to the name list.
+    void PrefixChosen(int listNumber, const QString& chosen, const FormulaTexts& column,
+                      const FormulaTexts& hintColumn, const QString& right)
+    {
+        StartChoice();
+        const QString expected = Column(column);
         if (expected.isEmpty()) {
-            CloseList(3);
-            ActivateList(4);
+            CloseList(listNumber);
+            ActivateList(listNumber + 1);
             return;
         }
         if (chosen != expected) {
             Beep();
-            ShowFeedback(kIndexHintStart + Column(FormulaColumn9) + kIndexHintEnd);
+            ShowFeedback(kIndexHintStart + Column(hintColumn) + kIndexHintEnd);
             return;
         }
         AppendToName(expected);
-        ShowFeedback(kRightIndex2);
-        CloseList(3);
+        ShowFeedback(right);
+        CloseList(listNumber);
         if (CompleteIfWhole())
             return;
-        ActivateList(4);
+        ActivateList(listNumber + 1);
     }
 
     // The name of the second atom or group.

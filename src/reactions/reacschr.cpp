@@ -29,10 +29,7 @@ constexpr int kHighestCoefficient = 19;
 
 constexpr Extra kArrow{.colour = kRed};
 constexpr Extra kNoteLine{.lineWidth = 2, .colour = kMagenta};
-// The scheme row and the plus signs stand in red on the window; a pure red
-// is too dark to read on the dark window colours, so a lighter one.
-constexpr Colour kReadableRed = Rgb(255, 112, 112);
-constexpr ColourRole kRedText = OnWindow(kReadableRed);
+constexpr ColourRole kRedText = OnWindow(kRed);
 constexpr ColourRole kGreenBox = Fixed(kGreen, kBlack);
 
 // Where the eight part cells stand (cells 1, 3, 6, 8, 11, 13, 16, 18): the

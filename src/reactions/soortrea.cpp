@@ -16,9 +16,6 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kGreen = Rgb(0, 255, 0);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
-// The plus signs stand in red on the window; a pure red is too dark to
-// read on the dark window colours, so a lighter one.
-constexpr Colour kReadableRed = Rgb(255, 112, 112);
 constexpr int kCells = 20;
 constexpr int kKinds = 9;
 constexpr int kArrowLines = 9;
@@ -52,8 +49,8 @@ const ControlSpec kControls[] = {
     {Kind::Label,   "Label1",   17, "",  7560, 1320,  375,  615, LabelColours, Sans(12),   Centre | Hidden},
     {Kind::Label,   "Label1",   18, "",  7920, 1320,  975,  615, LabelColours, Sans(13.5), Centre | Hidden},
     {Kind::Label,   "Label1",   19, "",  8880, 1320,  375,  615, LabelColours, Sans(12),   Centre | Hidden},
-    {Kind::Label,   "Label3",   0,  "+", 3720,  840,  255,  375, OnWindow(kReadableRed), Sans(18), Centre | Hidden},
-    {Kind::Label,   "Label3",   1,  "+", 5880,  840,  255,  375, OnWindow(kReadableRed), Sans(18), Centre | Hidden},
+    {Kind::Label,   "Label3",   0,  "+", 3720,  840,  255,  375, OnWindow(kRed), Sans(18), Centre | Hidden},
+    {Kind::Label,   "Label3",   1,  "+", 5880,  840,  255,  375, OnWindow(kRed), Sans(18), Centre | Hidden},
     {Kind::Label,   "Label5",   0,  "Dit zijn de beginprodukten",   240, 960, 3135, 255, Fixed(kGreen, kBlack), {}, Centre | Hidden},
     {Kind::Label,   "Label5",   1,  "Hier staan de eindprodukten", 6240, 960, 3015, 255, Fixed(kGreen, kBlack), {}, Centre | Hidden},
     // The arrows join both starting substances to both end products; a
