@@ -23,27 +23,24 @@ ReactionTexts ReactionExplanation1, ReactionExplanation2, ReactionExplanation3,
     ReactionExplanation4, ReactionExplanation5, ReactionExplanation6, ReactionExplanation7,
     ReactionExplanation8;
 
-ReactionTexts& ReactionSymbolField(int p)
-{
-    ReactionTexts* fields[] = {&ReactionSymbol1, &ReactionSymbol2, &ReactionSymbol3, &ReactionSymbol4,
-                               &ReactionSymbol5, &ReactionSymbol6, &ReactionSymbol7, &ReactionSymbol8};
-    return *fields[std::clamp(p, 1, kReactionParts) - 1];
-}
+namespace {
 
-ReactionTexts& ReactionNoteField(int p)
-{
-    ReactionTexts* fields[] = {&ReactionNote1, &ReactionNote2, &ReactionNote3, &ReactionNote4,
-                               &ReactionNote5, &ReactionNote6, &ReactionNote7, &ReactionNote8};
-    return *fields[std::clamp(p, 1, kReactionParts) - 1];
-}
+// Looked up once, not for every part of every row.
+ReactionTexts* const kSymbolFields[] = {&ReactionSymbol1, &ReactionSymbol2, &ReactionSymbol3, &ReactionSymbol4,
+                                        &ReactionSymbol5, &ReactionSymbol6, &ReactionSymbol7, &ReactionSymbol8};
+ReactionTexts* const kNoteFields[] = {&ReactionNote1, &ReactionNote2, &ReactionNote3, &ReactionNote4,
+                                      &ReactionNote5, &ReactionNote6, &ReactionNote7, &ReactionNote8};
+ReactionTexts* const kExplanationFields[] = {&ReactionExplanation1, &ReactionExplanation2, &ReactionExplanation3,
+                                             &ReactionExplanation4, &ReactionExplanation5, &ReactionExplanation6,
+                                             &ReactionExplanation7, &ReactionExplanation8};
 
-ReactionTexts& ReactionExplanationField(int k)
-{
-    ReactionTexts* fields[] = {&ReactionExplanation1, &ReactionExplanation2, &ReactionExplanation3,
-                               &ReactionExplanation4, &ReactionExplanation5, &ReactionExplanation6,
-                               &ReactionExplanation7, &ReactionExplanation8};
-    return *fields[std::clamp(k, 1, kExplanationLines) - 1];
-}
+}  // namespace
+
+ReactionTexts& ReactionSymbolField(int p) { return *kSymbolFields[std::clamp(p, 1, kReactionParts) - 1]; }
+
+ReactionTexts& ReactionNoteField(int p) { return *kNoteFields[std::clamp(p, 1, kReactionParts) - 1]; }
+
+ReactionTexts& ReactionExplanationField(int k) { return *kExplanationFields[std::clamp(k, 1, kExplanationLines) - 1]; }
 
 QString ReactionExplanation(int r)
 {
