@@ -306,13 +306,7 @@ public:
             NextTypedQuestion();
             return;
         }
-        ClearSelections();
-        ShowFormula();
-        text("Text2")->setText(Column(FormulaColumn12));
-        text("Text3")->setText(QString());
-        text("Text3")->hide();
-        label("Label6")->setCaption(QString());
-        SetUpLists();
+        ShowMovedQuestion();
     }
 
     // "Vorige vraag"
@@ -331,13 +325,20 @@ public:
             NextTypedQuestion();
             return;
         }
+        ShowMovedQuestion();
+    }
+
+    // The question moved to, as clicking shows it: a fresh formula, its
+    // explanation and the lists from their start.
+    void ShowMovedQuestion()
+    {
         ClearSelections();
         ShowFormula();
         text("Text2")->setText(Column(FormulaColumn12));
         text("Text3")->setText(QString());
         text("Text3")->hide();
-        SetUpLists();
         label("Label6")->setCaption(QString());
+        SetUpLists();
     }
 
     // "Help: klassen", "Help: binaire zuren", "Help: ternaire zuren": the
