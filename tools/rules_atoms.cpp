@@ -2,6 +2,7 @@
 // checks see that the program can read a table; these see that the windows
 // can use what it reads: they take the symbol width, the flags and the
 // answer codes at face value and have no way to report a bad one.
+#include "rules_chemistry.h"
 #include "tabel.h"
 
 #include <algorithm>
@@ -91,6 +92,37 @@ void CheckYesNoTable(const tabel::Table& table, tabel::Report& report)
     }
 }
 
+// The window calls every choice but one wrong, so no other choice may be
+// right as well: the right answer written again, or another name of the
+// same substance, such as the name of a salt or hydroxide without its
+// prefixes (natriumsulfaat beside dinatriumsulfaat), which the charges make
+// just as right.
+void CheckOneRightChoice(const tabel::Table& table, tabel::Report& report, int r, int choice)
+{
+    const QString key = table.cell(r, 1 + choice);
+    const std::optional<tabel::chemistry::Named> keyNamed = tabel::chemistry::ReadName(key);
+    for (int k = 1; k <= 4; ++k) {
+        const QString other = table.cell(r, 1 + k);
+        if (k == choice || other.isEmpty())
+            continue;
+        // Letters in another case are another answer: cl is not Cl.
+        if (other == key) {
+            report.problem(table.cheName, r, 1 + k,
+                           Msg("keuze %1 is dezelfde als het juiste antwoord, keuze %2: de leerling die ze "
+                               "kiest, krijgt te horen dat ze fout is.").arg(k).arg(choice));
+            continue;
+        }
+        const std::optional<tabel::chemistry::Named> named = tabel::chemistry::ReadName(other);
+        if (keyNamed && named && named->composition == keyNamed->composition)
+            report.problem(table.cheName, r, 1 + k,
+                           Msg("keuze %1, %2, is ook een juiste naam van %3, net als het juiste antwoord %4: de "
+                               "leerling die ze kiest, krijgt te horen dat ze fout is.  Neem een keuze die echt "
+                               "fout is.")
+                               .arg(k)
+                               .arg(Quoted(other), keyNamed->formula, Quoted(key)));
+    }
+}
+
 void CheckChoiceTable(const tabel::Table& table, tabel::Report& report)
 {
     if (!HasAllColumns(table))
@@ -114,6 +146,8 @@ void CheckChoiceTable(const tabel::Table& table, tabel::Report& report)
         else if (table.cell(r, 1 + choice).isEmpty())
             report.problem(table.cheName, r, 1 + choice,
                            Msg("het juiste antwoord is keuze %1, maar die keuze is leeg.").arg(choice));
+        else
+            CheckOneRightChoice(table, report, r, choice);
         if (table.cell(r, 7).isEmpty())
             report.problem(table.cheName, r, 7, Msg("de reactie op een fout antwoord ontbreekt."));
         if (table.cell(r, 8).isEmpty())

@@ -5,6 +5,7 @@
 // chemistry, or that cannot be typed or clicked, teaches the pupil something
 // false or leaves him stuck, so the checker recomputes what it can from the
 // formula itself and compares.
+#include "rules_chemistry.h"
 #include "tabel.h"
 
 #include "core/numeric.h"
@@ -29,147 +30,12 @@ constexpr const char* kKeyboardSymbols =
     "Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm "
     "Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu";
 
-// The non-metals as the keyboard colours them (red, pale cyan for the noble
-// gases, crimson for hydrogen); every other element counts as a metal, so
-// the classes the table gives agree with what the pupil sees on the keys.
-constexpr const char* kNonMetals = "H He B C N O F Ne Si P S Cl Ar As Se Br Kr Te I Xe At Rn";
-
-// The elements a pupil names, with the positive charges they take: the ion
-// charges of the metals and hydrogen, and for the non-metals the oxidation
-// numbers their oxides show. A zero ends the list.
-struct Element {
-    const char* symbol;
-    const char* name;
-    std::array<int, 5> charges;
-};
-
-constexpr Element kElements[] = {
-    {"H", "waterstof", {1}},             {"He", "helium", {}},                {"Li", "lithium", {1}},
-    {"Be", "beryllium", {2}},            {"B", "boor", {3}},                  {"C", "koolstof", {2, 4}},
-    {"N", "stikstof", {1, 2, 3, 4, 5}},  {"O", "zuurstof", {}},               {"F", "fluor", {}},
-    {"Ne", "neon", {}},                  {"Na", "natrium", {1}},              {"Mg", "magnesium", {2}},
-    {"Al", "aluminium", {3}},            {"Si", "silicium", {4}},             {"P", "fosfor", {3, 5}},
-    {"S", "zwavel", {4, 6}},
-    // Chloordioxide (+4) is the one oxide of chlorine outside the odd series.
-    {"Cl", "chloor", {1, 3, 4, 5, 7}},
-    {"Ar", "argon", {}},                 {"K", "kalium", {1}},                {"Ca", "calcium", {2}},
-    {"Ti", "titaan", {4}},               {"V", "vanadium", {5}},              {"Cr", "chroom", {2, 3, 6}},
-    {"Mn", "mangaan", {2, 4, 7}},        {"Fe", "ijzer", {2, 3}},             {"Co", "kobalt", {2, 3}},
-    {"Ni", "nikkel", {2}},               {"Cu", "koper", {1, 2}},             {"Zn", "zink", {2}},
-    {"Ga", "gallium", {3}},              {"Ge", "germanium", {4}},            {"As", "arseen", {3, 5}},
-    {"Se", "seleen", {4, 6}},            {"Br", "broom", {1, 3, 5}},          {"Kr", "krypton", {}},
-    {"Rb", "rubidium", {1}},             {"Sr", "strontium", {2}},            {"Zr", "zirkonium", {4}},
-    {"Mo", "molybdeen", {6}},            {"Ag", "zilver", {1}},               {"Cd", "cadmium", {2}},
-    {"Sn", "tin", {2, 4}},               {"Sb", "antimoon", {3, 5}},          {"Te", "telluur", {4, 6}},
-    {"I", "jood", {5, 7}},               {"Xe", "xenon", {}},                 {"Cs", "cesium", {1}},
-    {"Ba", "barium", {2}},               {"W", "wolfraam", {6}},              {"Os", "osmium", {8}},
-    {"Pt", "platina", {2, 4}},           {"Au", "goud", {1, 3}},              {"Hg", "kwik", {1, 2}},
-    {"Pb", "lood", {2, 4}},              {"Bi", "bismut", {3}},               {"Rn", "radon", {}},
-    {"Ra", "radium", {2}},               {"U", "uranium", {4, 6}},            {"Pu", "plutonium", {4}},
-};
-
-// What a named group does in a formula.
-enum class Role { Cation, AcidRest, Oxide, Hydroxide };
-
-// The groups that carry a name of their own: ammonium, and every negative
-// ion a pupil meets as the second half of a name. Looked up by name, because
-// one formula can carry two names (MnO4 in permanganaat and manganaat).
-struct Group {
-    const char* name;
-    const char* formula;
-    int charge;
-    Role role;
-};
-
-constexpr Group kGroups[] = {
-    {"ammonium", "NH4", 1, Role::Cation},
-    {"oxide", "O", -2, Role::Oxide},
-    {"hydroxide", "OH", -1, Role::Hydroxide},
-    {"fluoride", "F", -1, Role::AcidRest},
-    {"chloride", "Cl", -1, Role::AcidRest},
-    {"bromide", "Br", -1, Role::AcidRest},
-    {"jodide", "I", -1, Role::AcidRest},
-    {"sulfide", "S", -2, Role::AcidRest},
-    {"selenide", "Se", -2, Role::AcidRest},
-    {"sulfaat", "SO4", -2, Role::AcidRest},
-    {"sulfiet", "SO3", -2, Role::AcidRest},
-    {"thiosulfaat", "S2O3", -2, Role::AcidRest},
-    {"nitraat", "NO3", -1, Role::AcidRest},
-    {"nitriet", "NO2", -1, Role::AcidRest},
-    {"fosfaat", "PO4", -3, Role::AcidRest},
-    {"fosfiet", "PO3", -3, Role::AcidRest},
-    {"carbonaat", "CO3", -2, Role::AcidRest},
-    {"oxalaat", "C2O4", -2, Role::AcidRest},
-    {"silicaat", "SiO3", -2, Role::AcidRest},
-    {"boraat", "BO3", -3, Role::AcidRest},
-    {"arsenaat", "AsO4", -3, Role::AcidRest},
-    {"hypochloriet", "ClO", -1, Role::AcidRest},
-    {"chloriet", "ClO2", -1, Role::AcidRest},
-    {"chloraat", "ClO3", -1, Role::AcidRest},
-    {"perchloraat", "ClO4", -1, Role::AcidRest},
-    {"hypobromiet", "BrO", -1, Role::AcidRest},
-    {"bromiet", "BrO2", -1, Role::AcidRest},
-    {"bromaat", "BrO3", -1, Role::AcidRest},
-    {"perbromaat", "BrO4", -1, Role::AcidRest},
-    {"hypojodiet", "IO", -1, Role::AcidRest},
-    {"jodaat", "IO3", -1, Role::AcidRest},
-    {"perjodaat", "IO4", -1, Role::AcidRest},
-    {"permanganaat", "MnO4", -1, Role::AcidRest},
-    {"manganaat", "MnO4", -2, Role::AcidRest},
-    {"chromaat", "CrO4", -2, Role::AcidRest},
-    {"dichromaat", "Cr2O7", -2, Role::AcidRest},
-};
-
-// The index prefixes by index; an index of 1 is never written.
-constexpr const char* kPrefixes[] = {"", "", "di", "tri", "tetra", "penta", "hexa", "hepta", "octo"};
-
-// Before "oxide" the vowel of tetra .. octo falls away; di and tri keep it.
-QString PrefixFor(int index, bool beforeOxide)
-{
-    QString prefix = QString::fromLatin1(kPrefixes[index]);
-    if (beforeOxide && index >= 4)
-        prefix.chop(1);
-    return prefix;
-}
+using namespace tabel::chemistry;
 
 const QStringList& KeyboardSymbols()
 {
     static const QStringList symbols = QString::fromLatin1(kKeyboardSymbols).split(QLatin1Char(' '));
     return symbols;
-}
-
-bool IsMetal(const QString& symbol)
-{
-    static const QStringList nonMetals = QString::fromLatin1(kNonMetals).split(QLatin1Char(' '));
-    return !nonMetals.contains(symbol);
-}
-
-const Element* FindElement(const QString& symbol)
-{
-    for (const Element& element : kElements) {
-        if (symbol == QLatin1String(element.symbol))
-            return &element;
-    }
-    return nullptr;
-}
-
-const Group* GroupByName(const QString& name)
-{
-    for (const Group& group : kGroups) {
-        if (name == QLatin1String(group.name))
-            return &group;
-    }
-    return nullptr;
-}
-
-QList<const Group*> GroupsByFormula(const QString& formula)
-{
-    QList<const Group*> found;
-    for (const Group& group : kGroups) {
-        if (formula == QLatin1String(group.formula))
-            found << &group;
-    }
-    return found;
 }
 
 // ---------------------------------------------------------------- formula
@@ -376,7 +242,7 @@ Identity Identify(const ParsedGroup& group)
     Identity identity;
     if (group.symbols.size() == 1 && group.atoms == 1) {
         identity.symbol = group.symbols.first();
-        identity.element = FindElement(identity.symbol);
+        identity.element = ElementBySymbol(identity.symbol);
     }
     identity.groups = GroupsByFormula(group.bare);
     return identity;
@@ -655,6 +521,11 @@ void RowChecker::checkNames(const Identity& first, const Identity& second, const
             names << QLatin1String(group->name);
         problem(5, Msg("%1 heet %2, niet \"%3\".").arg(group8.bare, names.join(Msg(" of ")), name2));
     }
+    // Monoxide names its one oxygen atom itself.
+    if (namedRight && name2 == QLatin1String("monoxide") && index2 > 1)
+        problem(5, Msg("monoxide staat voor één O-atoom; bij index %1 heet het %2oxide.")
+                       .arg(index2)
+                       .arg(PrefixFor(index2, true)));
 
     checkPrefix(2, index1, false);
     checkPrefix(4, index2, name2 == QLatin1String("oxide"));

@@ -10,6 +10,7 @@
 // The checker recomputes what it can: the atoms of every formula times their
 // oxidation numbers give its charge, every worked sum comes out, and every
 // example on a ladder really has the element at that rung.
+#include "rules_chemistry.h"
 #include "tabel.h"
 
 #include "core/atoomcst.h"
@@ -406,6 +407,22 @@ void OxidationRow::checkAtoms()
         return;
     }
 
+    // Beside one other element, hydrogen's number follows electronegativity.
+    if (kinds.size() == 2 && kinds.contains(QStringLiteral("H"))) {
+        QString partner;
+        for (const QString& kind : kinds) {
+            if (kind != QLatin1String("H"))
+                partner = kind;
+        }
+        const std::optional<int> expected = tabel::chemistry::HydrogenBeside(partner);
+        for (int k = 0; k < atoms_.size(); ++k) {
+            if (expected && atoms_[k].symbol == QLatin1String("H") && numbers_[k] != expected)
+                problem(2 + k, Msg("H heeft hier de O.T. %1, niet %2: %3.")
+                                   .arg(RomanText(*expected), RomanText(*numbers_[k]),
+                                        tabel::chemistry::HydrogenReason(partner)));
+        }
+    }
+
     int sum = 0;
     QStringList terms;
     for (int k = 0; k < atoms_.size(); ++k) {
@@ -618,8 +635,22 @@ std::optional<int> WorkOut(const QString& formula, const QString& element, int c
 {
     const QList<Occurrence> atoms = oxidation::Occurrences(formula);
     bool hasOxygen = false;
-    for (const Occurrence& atom : atoms)
+    QSet<QString> kinds;
+    for (const Occurrence& atom : atoms) {
         hasOxygen = hasOxygen || atom.symbol == QLatin1String("O");
+        kinds << atom.symbol;
+    }
+    // Hydrogen beside one other element: its number follows
+    // electronegativity, and settles the other's.
+    std::optional<int> hydrogen;
+    if (kinds.size() == 2 && kinds.contains(QStringLiteral("H"))) {
+        for (const QString& kind : kinds) {
+            if (kind != QLatin1String("H"))
+                hydrogen = tabel::chemistry::HydrogenBeside(kind);
+        }
+        if (element == QLatin1String("H") && hydrogen && charge == 0)
+            return hydrogen;
+    }
     int known = 0;
     int unknownAtoms = 0;
     bool solvable = true;
@@ -628,7 +659,8 @@ std::optional<int> WorkOut(const QString& formula, const QString& element, int c
             unknownAtoms += atom.count;
             continue;
         }
-        const std::optional<int> number = KnownNumber(atom.symbol, hasOxygen);
+        const std::optional<int> number =
+            atom.symbol == QLatin1String("H") && hydrogen ? hydrogen : KnownNumber(atom.symbol, hasOxygen);
         if (!number) {
             solvable = false;
             break;

@@ -11,6 +11,7 @@
 // The checker recomputes what it can: the atoms on both sides of the arrow,
 // every note's worked sum, the oxidation numbers of every substance adding
 // up to zero, and the shape that the kind's scheme asks for.
+#include "rules_chemistry.h"
 #include "tabel.h"
 
 #include "core/atoomcst.h"
@@ -26,6 +27,7 @@ namespace {
 
 QString Msg(const char* text) { return QString::fromUtf8(text); }
 
+namespace chemistry = tabel::chemistry;
 using oxidation::Occurrence;
 
 constexpr int kMaxIndex = 8;          // the index list offers 0 to 8
@@ -34,9 +36,6 @@ constexpr int kMaxExplanation = 399;  // eight lines of 50 characters, and one l
 constexpr int kKinds = 9;
 constexpr int kMaxAtomCount = 99;     // of one element in a worked sum
 
-// The non-metals as the symbol keyboard colours them; every other element
-// counts as a metal.
-constexpr const char* kNonMetals = "H He B C N O F Ne Si P S Cl Ar As Se Br Kr Te I Xe At Rn";
 // The elements whose simple substance is a molecule of two atoms.
 constexpr const char* kDiatomic = "H N O F Cl Br I";
 
@@ -48,21 +47,26 @@ bool InList(const char* list, const QString& symbol)
     return split.value(list).contains(symbol);
 }
 
-bool IsMetal(const QString& symbol) { return oxidation::IsElementSymbol(symbol) && !InList(kNonMetals, symbol); }
+using chemistry::IsMetal;
 // A non-metal that can stand as "nM" in a scheme: hydrogen and oxygen have
 // schemes of their own.
 bool IsSchemeNonMetal(const QString& symbol)
 {
-    return InList(kNonMetals, symbol) && symbol != QLatin1String("H") && symbol != QLatin1String("O");
+    return chemistry::IsNonMetal(symbol) && symbol != QLatin1String("H") && symbol != QLatin1String("O");
 }
 
 // The oxidation numbers every pupil knows for an element in a compound.
-std::optional<int> KnownNumber(const QString& symbol)
+// Hydrogen is +I except beside an element less electronegative than itself;
+// in a compound of hydrogen and one other element 'partner' names that
+// element, and the number follows from it (nothing when either is taught).
+std::optional<int> KnownNumber(const QString& symbol, const QString& partner)
 {
     static const QHash<QString, int> kKnown = {
         {"H", 1},  {"O", -2}, {"F", -1},  {"Li", 1}, {"Na", 1}, {"K", 1},  {"Rb", 1}, {"Cs", 1},
         {"Be", 2}, {"Mg", 2}, {"Ca", 2},  {"Sr", 2}, {"Ba", 2}, {"Zn", 2}, {"Al", 3}, {"Ag", 1},
     };
+    if (symbol == QLatin1String("H") && !partner.isEmpty())
+        return chemistry::HydrogenBeside(partner);
     if (kKnown.contains(symbol))
         return kKnown.value(symbol);
     return std::nullopt;
@@ -416,17 +420,32 @@ void ReactionRow::checkNeutral()
         if (partCount(s) < 2)
             continue;
         // In a compound the numbers every pupil knows must hold.
+        QStringList elements;
+        for (int p = 2 * s - 1; p <= 2 * s; ++p) {
+            for (const Occurrence& atom : parts_[p].occurrences) {
+                if (!elements.contains(atom.symbol))
+                    elements << atom.symbol;
+            }
+        }
+        // The other element of a compound of hydrogen and one more.
+        QString partner;
+        if (elements.size() == 2 && elements.contains(QStringLiteral("H")))
+            partner = elements[elements[0] == QLatin1String("H") ? 1 : 0];
         for (int p = 2 * s - 1; p <= 2 * s; ++p) {
             const Part& part = parts_[p];
             if (!part.present)
                 continue;
             for (qsizetype k = 0; k < part.occurrences.size(); ++k) {
+                const QString& symbol = part.occurrences[k].symbol;
                 const int number = part.note.worked ? part.note.terms.value(k).value : *part.number;
-                const std::optional<int> known = KnownNumber(part.occurrences[k].symbol);
-                if (known && *known != number)
-                    problem(PartColumn(p), Msg("%1 heeft in %2 de O.T. %3, niet %4.")
-                                               .arg(part.occurrences[k].symbol, formula(s), Signed(*known),
-                                                    Signed(number)));
+                const std::optional<int> known = KnownNumber(symbol, partner);
+                if (!known || *known == number)
+                    continue;
+                QString message = Msg("%1 heeft in %2 de O.T. %3, niet %4").arg(symbol, formula(s), Signed(*known),
+                                                                                 Signed(number));
+                if (symbol == QLatin1String("H") && !partner.isEmpty())
+                    message += Msg(": ") + chemistry::HydrogenReason(partner);
+                problem(PartColumn(p), message + QLatin1Char('.'));
             }
         }
     }

@@ -47,6 +47,12 @@ QList<ContentRule>& ContentRules()
     return rules;
 }
 
+QList<FolderCheck>& FolderRules()
+{
+    static QList<FolderCheck> rules;
+    return rules;
+}
+
 }  // namespace
 
 const QList<TableKind>& Kinds()
@@ -510,6 +516,12 @@ bool RegisterContentCheck(const QStringList& tableNames, ContentCheck check)
     return true;
 }
 
+bool RegisterFolderCheck(FolderCheck check)
+{
+    FolderRules().append(check);
+    return true;
+}
+
 namespace {
 
 // The rows the program's loader for this kind counts as usable.
@@ -690,6 +702,7 @@ int Check(const QString& dir, Report& report)
         report.problem(dir, 0, 0, Msg("de map bestaat niet."));
         return report.count() - before;
     }
+    QList<Table> tables;
     for (const TableKind& kind : Kinds()) {
         const QString strName = kind.name + QStringLiteral(".STR");
         const QString cheName = kind.name + QStringLiteral(".CHE");
@@ -722,7 +735,10 @@ int Check(const QString& dir, Report& report)
             if (rule.tables.contains(kind.name))
                 rule.check(table, report);
         }
+        tables << table;
     }
+    for (FolderCheck check : FolderRules())
+        check(tables, report);
     return report.count() - before;
 }
 

@@ -76,6 +76,11 @@ private:
 using ContentCheck = void (*)(const Table&, Report&);
 bool RegisterContentCheck(const QStringList& tableNames, ContentCheck check);
 
+// Content rules that compare the tables of a directory with each other,
+// added by the files that know them; they see every table the check read.
+using FolderCheck = void (*)(const QList<Table>&, Report&);
+bool RegisterFolderCheck(FolderCheck check);
+
 // Checks every known table in dir. Returns the number of problems.
 int Check(const QString& dir, Report& report);
 

@@ -48,10 +48,10 @@ const char* const kExplanations[9] = {
     // 0
     "Als men een metaal laat reageren met een bepaald niet-metaal dan ontstaat er een zout.  In dit geval een binair zout." "\r\r"
     "Eenvoudigweg betekent dit: een zout kan je maken (bereiden) uit een metaal en een niet-metaal." "\r\r"
-    "B.v.: indien met ijzer (= metaal) laat reageren met zwavel (= niet-metaal) bekomen we FeS (ijzersulfide, pyriet of kattengoud genoemd)." "\r\r"
+    "B.v.: indien met ijzer (= metaal) laat reageren met zwavel (= niet-metaal) bekomen we FeS (ijzersulfide genoemd)." "\r\r"
     "Men kan ook op andere manieren zouten bereiden.  Hiervoor moet je bij andere soorten reacties kijken.",
     // 1
-    "Als je diwaterstof (= knalgas) laat reageren met een niet-metaal dan ontstaat er een zuur (een binair zuur in dit geval)." "\r\r"
+    "Als je diwaterstof (= waterstofgas) laat reageren met een niet-metaal dan ontstaat er een zuur (een binair zuur in dit geval)." "\r\r"
     "Eenvoudigweg betekent dit: als je een diwaterstof (wordt meestal waterstofgas genoemd) in contact brengt met een niet-metaal (zoals dichloor, meestal chloorgas genoemd), ontstaat er een zuur (zoals waterstofchloride, ook wel zoutzuur of maagzuur genoemd).",
     // 2
     "Als men een diwaterstofgas laat reageren met een bepaald niet-metaal dan kan er een bepaalde verbinding ontstaan die geen zuur (HR) of zout (MR) is." "\r\r"
@@ -78,7 +78,7 @@ const char* const kExplanations[9] = {
     // 7
     "Als je een zuur (binair of ternair) laat reageren met een metaal, dan ontstaat er een zout (binair of ternair)." "\r\r"
     "Eenvoudigweg betekent dit: als je een zuur (zoals HCl = zoutzuur) in contact brengt met een metaal (zoals ijzer), dan wordt het ijzer aangetast." "\r"
-    "Er ontstaan dan twee stoffen, namelijk een zout (zoals b.v. ijzerdichloride) en diwaterstof (meestal gewoon waterstofgas of knalgas genoemd).",
+    "Er ontstaan dan twee stoffen, namelijk een zout (zoals b.v. ijzerdichloride) en diwaterstof (meestal gewoon waterstofgas genoemd).",
     // 8
     "Als je een zuur (binair of ternair) laat reageren met een hydroxide (= base) dan ontstaat er een zout (binair of ternair) en water." "\r\r"
     "Eenvoudigweg betekent dit: als je een zuur (zoals HCl = zoutzuur) in contact brengt met een hydroxide (zoals NaOH = natriumhydroxide), ontstaan er twee stoffen, namelijk een zout (zoals NaCl = keukenzout) en water.",

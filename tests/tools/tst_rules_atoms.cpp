@@ -3,6 +3,7 @@
 // row and column; the tables shipped with the program pass.
 #include "support/fixture.h"
 #include "tabel.h"
+#include "tools/checklines.h"
 
 #include <QtTest>
 
@@ -63,12 +64,7 @@ void Write(const QList<TableSource>& tables)
 
 QStringList CheckLines(const QString& dir)
 {
-    QString text;
-    QTextStream out(&text);
-    tabel::Report report(out);
-    tabel::Check(dir, report);
-    out.flush();
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return checklines::Check(dir);
 }
 
 }  // namespace
@@ -250,6 +246,78 @@ private slots:
             QVERIFY2(lines[i].startsWith(where), qPrintable(lines[i]));
             QVERIFY2(lines[i].contains(reported[i]), qPrintable(lines[i] + QStringLiteral("\nlacks: ") + reported[i]));
         }
+    }
+
+    // A multiple-choice question has one right choice: a wrong choice that
+    // names the right answer's substance too is reported at its own column.
+    void oneRightChoice_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("where");  // the one place reported, empty for none
+
+        QTest::newRow("hydroxide without its prefix")
+            << QStringList{"aluminiumhydroxide", "trialuminiumhydroxide", "aluminiumtrioxide", "aluminiumtrihydroxide"}
+            << 4 << "klasmak.CHE:1:2";
+        QTest::newRow("salt without its prefix")
+            << QStringList{"dinatriumsulfide", "dinatriumsulfaat", "natriumdisulfaat", "natriumsulfaat"} << 2
+            << "klasmak.CHE:1:5";
+        QTest::newRow("the prefixed name beside a right one without")
+            << QStringList{"calciumchloride", "calciumdichloride", "dicalciumchloride", "calciumchloraat"} << 1
+            << "klasmak.CHE:1:3";
+        QTest::newRow("ammonium salt without its prefix")
+            << QStringList{"ammoniumsulfaat", "ammoniumsulfiet", "diammoniumsulfaat", "ammoniumdisulfaat"} << 3
+            << "klasmak.CHE:1:2";
+        QTest::newRow("the right answer twice")
+            << QStringList{"kaliumnitraat", "kaliumnitriet", "kaliumnitraat", "kaliumnitride"} << 1
+            << "klasmak.CHE:1:4";
+        QTest::newRow("a name with a capital")
+            << QStringList{"Kaliumnitraat", "kaliumnitriet", "kaliumnitraat", "kaliumnitride"} << 3
+            << "klasmak.CHE:1:2";
+        QTest::newRow("oxide spelled the other way")
+            << QStringList{"difosforpentoxide", "difosforpentaoxide", "fosforpentoxide", "difosforpentazuurstof"} << 1
+            << "klasmak.CHE:1:3";
+        QTest::newRow("monoxide with mono left out")
+            << QStringList{"koolstofdioxide", "koolstofmonoxide", "koolstofoxide", "dikoolstofoxide"} << 2
+            << "klasmak.CHE:1:4";
+
+        QTest::newRow("wrong counts and other substances")
+            << QStringList{"dinatriumsulfide", "dinatriumsulfaat", "natriumdisulfaat", "dinatriumsulfiet"} << 2 << "";
+        QTest::newRow("a metal of two charges needs its prefixes")
+            << QStringList{"ijzerchloride", "ijzertrichloride", "triijzerchloride", "ijzertrichloraat"} << 2 << "";
+        QTest::newRow("an oxide needs its prefixes")
+            << QStringList{"diijzertrioxide", "ijzertrioxide", "diijzeroxide", "triijzerdioxide"} << 1 << "";
+        QTest::newRow("an acid needs its prefixes")
+            << QStringList{"waterstofsulfaat", "diwaterstofsulfaat", "diwaterstofsulfide", "diwaterstofsulfiet"} << 2
+            << "";
+        QTest::newRow("formulas written wrongly")
+            << QStringList{"CaOH2", "Ca2OH", "Ca(OH)2", "CaO2H"} << 3 << "";
+        QTest::newRow("classes") << QStringList{"zout", "zuur", "hydroxide", "metaaloxide"} << 3 << "";
+        QTest::newRow("symbols that differ in case") << QStringList{"cL", "cl", "CL", "Cl"} << 4 << "";
+    }
+
+    void oneRightChoice()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(int, right);
+        QFETCH(QString, where);
+
+        fixture::Directory dir;
+        QList<QByteArray> row{"Wat is de naam?"};
+        for (const QString& choice : choices)
+            row << choice.toLatin1();
+        row << QByteArray::number(right) << "Fout." << "Juist!";
+        fixture::Table(QStringLiteral("klasmak"), {60, 25, 25, 25, 25, 1, 40, 40}, {row});
+
+        const QStringList lines = CheckLines(dir.path());
+        if (where.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(where + QStringLiteral(": ")), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QStringLiteral("keuze %1").arg(where.section(QLatin1Char(':'), 2).toInt() - 1)),
+                 qPrintable(lines.first()));
     }
 
     // The tables of these drills as the build ships them, apart from the

@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "support/fixture.h"
 #include "tabel.h"
+#include "tools/checklines.h"
 
 #include <QtTest>
 
@@ -30,12 +31,7 @@ QStringList CheckLines(const QStringList& rows)
     for (const QString& row : rows)
         table << Row(row);
     fixture::Table(QStringLiteral("FORMULES"), kWidths, table);
-    QString text;
-    QTextStream out(&text);
-    tabel::Report report(out);
-    tabel::Check(dir.path(), report);
-    out.flush();
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return checklines::Check(dir.path());
 }
 
 const QString kKitchenSalt = QStringLiteral("S||natrium||chloride|Na||Cl||MxRy|B|Keukenzout.");
@@ -121,6 +117,7 @@ private slots:
         QTest::newRow("NaCl2") << "S||natrium|di|chloride|Na||Cl|2|MxRy|B|x" << 9 << "evenwicht";
         QTest::newRow("AlO3") << "S||aluminium|tri|oxide|Al||O|3|MxOy||x" << 7 << "evenwicht";
         QTest::newRow("SO, sulphur is +4 or +6") << "S||zwavel||oxide|S||O||nMxOy||x" << 9 << "+4 of +6";
+        QTest::newRow("monoxide of two oxygens") << "S||koolstof|di|monoxide|C||O|2|nMxOy||x" << 5 << "dioxide";
         QTest::newRow("Na3PO4 as Na2PO4") << "S|di|natrium||fosfaat|Na|2|PO4||MxRy|T|x" << 7 << "evenwicht";
     }
 
@@ -169,6 +166,8 @@ private slots:
             "S|di|mangaan|hept|oxide|Mn|2|O|7|MxOy||Mangaan +VII.",
             "S|di|ijzer|tri|oxide|Fe|2|O|3|MxOy||Roest.",
             "S|di|waterstof||oxide|H|2|O||nMxOy||Water.",
+            "S||koolstof||monoxide|C||O||nMxOy||Kolendamp.",
+            "S|di|stikstof||monoxide|N|2|O||nMxOy||Lachgas.",
             "S||calcium|di|hydroxide|Ca||(OH)|2|Mx(OH)y||Gebluste kalk.",
             "S||natrium||hydroxide|Na||OH||Mx(OH)y||Bijtende soda.",
             "S||ammonium||hydroxide|NH4||OH||Mx(OH)y||Ammonia.",

@@ -4,6 +4,7 @@
 #include "oxidation/oxrows.h"
 #include "support/fixture.h"
 #include "tabel.h"
+#include "tools/checklines.h"
 
 #include <QtTest>
 
@@ -34,12 +35,7 @@ QList<QList<QByteArray>> Ladders()
 
 QStringList Report(const QString& dir)
 {
-    QString text;
-    QTextStream out(&text);
-    tabel::Report report(out);
-    tabel::Check(dir, report);
-    out.flush();
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return checklines::Check(dir);
 }
 
 QStringList CheckLines(const QStringList& rows, bool withLadders = true)
@@ -121,6 +117,15 @@ private slots:
             << "SO4|S,+IV|O,-II|||+IV = +IV|-II = -II|S,1|O,4|+IV - VIII = -II|S|O|2-" << 2 << "kloppen niet";
         QTest::newRow("iron(III) chloride as FeCl2")
             << "FeCl2|Fe,+III|Cl,-I|||+III = +III|-I = -I|Fe,1|Cl,2|+III - II = 0|Fe|Cl|" << 2 << "kloppen niet";
+        // chemistry: hydrogen beside one other element follows electronegativity
+        QTest::newRow("hydrogen +I beside silicon")
+            << "SiH4|Si,-IV|H,+I|||-IV = -IV|+I = +I|Si,1|H,4|-IV + IV = 0|H||" << 3 << "-I, niet +I";
+        QTest::newRow("sodium hydride the wrong way round")
+            << "NaH|Na,-I|H,+I|||-I = -I|+I = +I|Na,1|H,1|-I + I = 0|Na|H|" << 3 << "Na is minder elektronegatief";
+        QTest::newRow("hydrogen -I beside sulphur")
+            << "H2S|H,-I|S,+II|||-I = -I|+II = +II|H,2|S,1|-II + II = 0|H|S|" << 2 << "+I, niet -I";
+        QTest::newRow("hydrogen -I in hydroxide")
+            << "OH|O,0|H,-I|||0 = 0|-I = -I|O,1|H,1|0 - I = -I|O|H|1-" << 3 << "elektronegatiever";
         QTest::newRow("charge not written as a charge")
             << "SO4|S,+VI|O,-II|||+VI = +VI|-II = -II|S,1|O,4|+VI - VIII = -II|S|O|-2" << 13 << "geen lading";
         // the particles
@@ -205,6 +210,15 @@ private slots:
             // total without the intermediate terms.
             "Ca3(PO4)2|Ca,+II|P,+V|O,-II||+II = +II|+V + 4 x (-II) = -III|Ca,3|(PO4),2|+VI + (-VI) = 0|Ca|P|",
             "KMnO4|K,+I|Mn,+VII|O,-II||+I = +I|+VII + 4 x (-II) = -I|K,1|MnO4,1|0|K|Mn|",
+            // Hydrogen beside a metal or silicon is -I, beside carbon or
+            // nitrogen +I; beside phosphorus, as electronegative as itself,
+            // either is taught.
+            "NaH|Na,+I|H,-I|||+I = +I|-I = -I|Na,1|H,1|+I - I = 0|Na|H|",
+            "SiH4|Si,+IV|H,-I|||+IV = +IV|-I = -I|Si,1|H,4|+IV - IV = 0|H||",
+            "CH4|C,-IV|H,+I|||-IV = -IV|+I = +I|C,1|H,4|-IV + IV = 0|C|H|",
+            "PH3|P,-III|H,+I|||-III = -III|+I = +I|P,1|H,3|-III + III = 0|P|H|",
+            "PH3|P,+III|H,-I|||+III = +III|-I = -I|P,1|H,3|+III - III = 0|P|H|",
+            "H3O|H,+I|O,-II|||+I = +I|-II = -II|H,3|O,1|+III - II = +I|H|O|1+",
         };
         QStringList lines = CheckLines(good);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
@@ -239,6 +253,9 @@ private slots:
         QTest::newRow("two unknowns") << "N" << "+V=Fe(NO3)3" << 4 << "niet na te rekenen";
         QTest::newRow("unknown symbol") << "C" << "+IV=CQ2" << 5 << "geen formule";
         QTest::newRow("number beyond the ladder") << "Mn" << "+VII=MnO4" << 2 << "+VIII, niet +VII";
+        // hydrogen beside silicon is -I, so silicon in silane is +IV
+        QTest::newRow("silane at -IV") << "Si" << "-IV=SiH4" << 13 << "+IV, niet -IV";
+        QTest::newRow("hydride on the wrong rung of hydrogen") << "H" << "+I=NaH" << 8 << "-I, niet +I";
     }
     void ladderFaultIsReportedAtItsRowAndRung()
     {
@@ -264,7 +281,8 @@ private slots:
     void laddersOfRightExamplesPassSilently()
     {
         const QStringList lines = CheckLadders({
-            ox::Ladder("H", {"+I=H2O (water), HCl", "0=H2", "-I=NaH (natriumhydride), CaH2"}),
+            ox::Ladder("H", {"+I=H2O (water), HCl, CH4", "0=H2", "-I=NaH (natriumhydride), CaH2, SiH4"}),
+            ox::Ladder("Si", {"+IV=SiO2, SiH4"}),
             ox::Ladder("O", {"+II=OF2", "0=O2, O3 (ozon)", "-I=H2O2, Na2O2", "-II=H2O, CaO"}),
             ox::Ladder("N", {"+V=HNO3, KNO3", "-I=NH2OH", "-III=NH3 (ammoniak), NH4Cl, Mg3N2"}),
             ox::Ladder("C", {"+II=HCOOH", "0=C (diamant, grafiet)", "-IV=CH4"}),

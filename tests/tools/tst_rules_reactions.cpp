@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "support/fixture.h"
 #include "tabel.h"
+#include "tools/checklines.h"
 
 #include <QtTest>
 
@@ -30,12 +31,7 @@ QStringList CheckLines(const QStringList& rows)
     for (const QString& row : rows)
         table << Row(row);
     fixture::Table(QStringLiteral("REACTIES"), kWidths, table);
-    QString text;
-    QTextStream out(&text);
-    tabel::Report report(out);
-    tabel::Check(dir.path(), report);
-    out.flush();
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return checklines::Check(dir.path());
 }
 
 bool Has(const QStringList& lines, const QString& start, const QString& words)
@@ -58,6 +54,11 @@ const QStringList kGood = {
     "|Ca,,+II|O,,-II||H,2,+I|O,,-II||Ca,,+II|(OH),2,(-II) + (+I) = -I||||7,Zo ontstaat gebluste kalk.",
     "3|H,2,+I|" + kSulphate + "|2|Al,,0|||Al,2,+III|(SO4),3,(+VI) + (-II)x4 = -II|3|H,2,0||8,Het zuur tast het metaal aan.",
     "2|H,3,+I|(PO4),,(+V) + (-II)x4 = -III|3|Ca,,+II|(OH),2,(-II) + (+I) = -I||Ca,3,+II|(PO4),2,(+V) + (-II)x4 = -III|6|H,2,+I|O,,-II|9,Zuur en base neutraliseren elkaar.",
+    // Silicon is less electronegative than hydrogen; phosphorus is about as
+    // electronegative, and either number is taught for its hydrogen.
+    "2|H,2,0|||Si,,0|||Si,,+IV|H,4,-I||||3,Zo ontstaat silaan.",
+    "3|H,2,0||2|P,,0||2|P,,-III|H,3,+I||||3,Zo ontstaat fosfine.",
+    "3|H,2,0||2|P,,0||2|P,,+III|H,3,-I||||3,Zo ontstaat fosfine.",
 };
 
 const QString kSalt = kGood[0];
@@ -118,6 +119,13 @@ private slots:
             << "|Ca,,+II|O,,-II||H,2,+I|O,,-II||Ca,,+II|(OH),2,(-I) + (0) = -I||||7,x" << 9
             << "O heeft in Ca(OH)2";
         QTest::newRow("hydrogen -I") << "|H,2,0|||S,,0||2|H,,-I|S,,+II||||2,x" << 8 << "H heeft in HS";
+        // hydrogen beside one other element follows electronegativity
+        QTest::newRow("hydrogen +I beside silicon") << "2|H,2,0|||Si,,0|||Si,,-IV|H,4,+I||||3,x" << 9
+                                                    << "H heeft in SiH4 de O.T. -1, niet +1: Si is minder elektronegatief";
+        QTest::newRow("hydrogen -I beside sulphur") << "|H,2,0|||S,,0|||H,2,-I|S,,+II||||2,x" << 8
+                                                    << "S is elektronegatiever";
+        QTest::newRow("hydrogen -I beside carbon") << "2|H,2,0|||C,,0|||C,,+IV|H,4,-I||||3,x" << 9
+                                                   << "H heeft in CH4 de O.T. +1, niet -1";
         // simple substances as they are written
         QTest::newRow("chlorine as one atom") << "2|Na,,0||2|Cl,,0||2|Na,,+I|Cl,,-I||||1,x" << 5 << "index 2";
         QTest::newRow("sulphur with an index") << "8|Fe,,0|||S,8,0||8|Fe,,+II|S,,-II||||1,x" << 5 << "zonder index";
