@@ -1,6 +1,8 @@
 // Every table of the sample content comes back from export and build with
 // the same bytes: what a teacher exports and builds again without a change
-// is the table that was there.
+// is the table that was there, also when a spreadsheet saved it as CSV.
+#include "source.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +28,26 @@ QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A source as spreadsheets save "CSV" under Dutch and Flemish settings: a
+// byte order mark, semicolons between the fields, CR LF after each row, and
+// a field in quotes when it holds a semicolon, a quote or a line break, or
+// every field (LibreOffice's "Alle tekstcellen tussen aanhalingstekens").
+QByteArray AsSemicolonCsv(const QList<QStringList>& rows, bool quoteAll)
+{
+    QString text(QChar(0xFEFF));
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        for (QString field : row) {
+            if (quoteAll || field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"'))
+                || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
+                field = QLatin1Char('"') + field.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+            fields << field;
+        }
+        text += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
 }
 
 QStringList Sources()
@@ -67,6 +89,40 @@ private slots:
             QVERIFY(!before.isEmpty());
             QCOMPARE(Bytes(QDir(rebuilt.path()).filePath(name + suffix)), before);
         }
+    }
+
+    void everySampleTableThroughSemicolonCsv_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("quoteAll");
+        for (const QString& source : Sources()) {
+            QTest::newRow(qPrintable(source + QStringLiteral(", quoted where needed"))) << source << false;
+            QTest::newRow(qPrintable(source + QStringLiteral(", every field quoted"))) << source << true;
+        }
+    }
+    void everySampleTableThroughSemicolonCsv()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, quoteAll);
+        const QString name = QFileInfo(source).completeBaseName();
+        QTemporaryDir shipped;
+        QTemporaryDir rebuilt;
+        const QString path = QDir(qEnvironmentVariable("VONKRAAM_CONTENT_DIR")).filePath(source);
+        QCOMPARE(Tool({"build", path, shipped.path()}, shipped.path()), 0);
+        QCOMPARE(Tool({"export", name}, shipped.path()), 0);
+
+        QString exported;
+        QVERIFY(tabel::DecodeSource(Bytes(QDir(shipped.path()).filePath(name + ".tsv")), &exported));
+        const QString csv = QDir(rebuilt.path()).filePath(name + ".csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(AsSemicolonCsv(tabel::ParseSource(exported), quoteAll));
+        file.close();
+        QCOMPARE(Tool({"build", csv}, rebuilt.path()), 0);
+
+        for (const QString suffix : {".STR", ".CHE"})
+            QCOMPARE(Bytes(QDir(rebuilt.path()).filePath(name + suffix)),
+                     Bytes(QDir(shipped.path()).filePath(name + suffix)));
     }
 };
 
