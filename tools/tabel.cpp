@@ -101,7 +101,9 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
     bool missing = false;
     for (const QString& suffix : {QStringLiteral(".STR"), QStringLiteral(".CHE")}) {
         if (!Exists(base + suffix)) {
-            err << base + suffix << Msg(": het bestand ontbreekt in deze map.\n");
+            err << base + suffix
+                << Msg(": het bestand ontbreekt in deze map.  Ga eerst naar de map met de tabellen, na de "
+                       "installatie met cd ~/.local/share/vonkraam.\n");
             missing = true;
         }
     }
@@ -245,11 +247,13 @@ int Report::rowAsShown(const QString& file, int row)
 {
     bool layout = false;
     const QString table = TableOfFileName(file, &layout);
-    if (places_ == Places::Stored || table.isEmpty() || row <= 0)
+    if (places_ == Places::Stored || table.isEmpty())
         return row;
     // The widths are the first row of the source, whichever record of the
     // layout file holds them.
-    return layout ? 1 : row + sourceOf(table).firstRow - 1;
+    if (layout)
+        return 1;
+    return row > 0 ? row + sourceOf(table).firstRow - 1 : row;
 }
 
 void Report::problem(const QString& file, int row, int column, const QString& message)
@@ -495,7 +499,7 @@ QString UnknownTableAdvice(const QString& name)
     if (meant.isEmpty())
         return Msg("Vonkraam leest alleen de tabellen ") + TableNamesText() + QLatin1Char('.');
     return Msg("Bedoel je %1?  Bewaar het bestand dan als %1.tsv (of %1.csv) en typ vonkraam-tabel build %1.tsv; "
-               "de tabel \"%2\" mag je weggooien.")
+               "%2.STR en %2.CHE mag je weggooien.")
         .arg(meant, name);
 }
 

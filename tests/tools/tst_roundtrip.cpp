@@ -67,12 +67,16 @@ private slots:
     void everySampleTable_data()
     {
         QTest::addColumn<QString>("source");
-        for (const QString& source : Sources())
-            QTest::newRow(qPrintable(source)) << source;
+        QTest::addColumn<QString>("saved");  // how a spreadsheet saved the export
+        for (const QString& source : Sources()) {
+            for (const char* saved : {"as exported", "as CSV", "as CSV, every field quoted"})
+                QTest::newRow(qPrintable(source + QStringLiteral(", ") + QLatin1String(saved))) << source << saved;
+        }
     }
     void everySampleTable()
     {
         QFETCH(QString, source);
+        QFETCH(QString, saved);
         const QString name = QFileInfo(source).completeBaseName();
         QTemporaryDir shipped;
         QTemporaryDir rebuilt;
@@ -80,49 +84,23 @@ private slots:
         QCOMPARE(Tool({"build", path, shipped.path()}, shipped.path()), 0);
 
         QCOMPARE(Tool({"export", name}, shipped.path()), 0);
-        const QString exported = QDir(shipped.path()).filePath(name + ".tsv");
-        QVERIFY(QFile::exists(exported));
-        QCOMPARE(Tool({"build", exported, rebuilt.path()}, shipped.path()), 0);
+        QString edited = QDir(shipped.path()).filePath(name + ".tsv");
+        QVERIFY(QFile::exists(edited));
+        if (saved != QLatin1String("as exported")) {
+            QString exported;
+            QVERIFY(tabel::DecodeSource(Bytes(edited), &exported));
+            edited = QDir(rebuilt.path()).filePath(name + ".csv");
+            QFile file(edited);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(AsSemicolonCsv(tabel::ParseSource(exported), saved.endsWith(QLatin1String("quoted"))));
+        }
+        QCOMPARE(Tool({"build", edited, rebuilt.path()}, shipped.path()), 0);
 
         for (const QString suffix : {".STR", ".CHE"}) {
             const QByteArray before = Bytes(QDir(shipped.path()).filePath(name + suffix));
             QVERIFY(!before.isEmpty());
             QCOMPARE(Bytes(QDir(rebuilt.path()).filePath(name + suffix)), before);
         }
-    }
-
-    void everySampleTableThroughSemicolonCsv_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<bool>("quoteAll");
-        for (const QString& source : Sources()) {
-            QTest::newRow(qPrintable(source + QStringLiteral(", quoted where needed"))) << source << false;
-            QTest::newRow(qPrintable(source + QStringLiteral(", every field quoted"))) << source << true;
-        }
-    }
-    void everySampleTableThroughSemicolonCsv()
-    {
-        QFETCH(QString, source);
-        QFETCH(bool, quoteAll);
-        const QString name = QFileInfo(source).completeBaseName();
-        QTemporaryDir shipped;
-        QTemporaryDir rebuilt;
-        const QString path = QDir(qEnvironmentVariable("VONKRAAM_CONTENT_DIR")).filePath(source);
-        QCOMPARE(Tool({"build", path, shipped.path()}, shipped.path()), 0);
-        QCOMPARE(Tool({"export", name}, shipped.path()), 0);
-
-        QString exported;
-        QVERIFY(tabel::DecodeSource(Bytes(QDir(shipped.path()).filePath(name + ".tsv")), &exported));
-        const QString csv = QDir(rebuilt.path()).filePath(name + ".csv");
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(AsSemicolonCsv(tabel::ParseSource(exported), quoteAll));
-        file.close();
-        QCOMPARE(Tool({"build", csv}, rebuilt.path()), 0);
-
-        for (const QString suffix : {".STR", ".CHE"})
-            QCOMPARE(Bytes(QDir(rebuilt.path()).filePath(name + suffix)),
-                     Bytes(QDir(shipped.path()).filePath(name + suffix)));
     }
 };
 
