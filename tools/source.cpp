@@ -38,6 +38,9 @@ bool DecodeSource(const QByteArray& bytes, QString* text)
     const auto bom = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(bom.value_or(QStringConverter::Utf8));
     *text = decoder.decode(bytes);
+    // A mark that a converter copied along behind its own is no text either.
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
     return !decoder.hasError();
 }
 

@@ -475,12 +475,15 @@ private slots:
             for (const char* name : {"KLEURBES.STR", "KLEURBES.CHE"})
                 QVERIFY(QFile::copy(QLatin1String(name), klas + QLatin1Char('/') + QLatin1String(name)));
         }
+        // The class's standard colours, for "Standaardkleuren".
+        Put(klas + QStringLiteral("/kleursta.che"), "standaardkleuren van de klas");
         in.setSystemSettings("klasmap=" + QFile::encodeName(klas) + "\n");
         const QByteArray classColours = Bytes(klas + QStringLiteral("/KLEURBES.CHE"));
 
         const launcher::Start first = in.start();
         QCOMPARE(first.status, 0);
         QCOMPARE(Bytes(in.inFolder(QStringLiteral("KLEURBES.CHE"))), classColours);
+        QCOMPARE(Bytes(in.inFolder(QStringLiteral("kleursta.che"))), QByteArray("standaardkleuren van de klas"));
         // The pupil chooses colours in Vonkraam, which saves them where it runs.
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(first.ranIn));

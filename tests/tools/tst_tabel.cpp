@@ -345,6 +345,11 @@ private slots:
         for (QChar c : text)
             utf16be += char(c.unicode() >> 8), utf16be += char(c.unicode() & 0xFF);
         QTest::newRow("UTF-16 big-endian") << utf16be;
+        // A UTF-8 file turned into UTF-16 as a whole, its mark included.
+        QByteArray twoMarks("\xff\xfe\xff\xfe");
+        for (QChar c : text)
+            twoMarks += char(c.unicode() & 0xFF), twoMarks += char(c.unicode() >> 8);
+        QTest::newRow("UTF-16 with the mark of the UTF-8 it came from") << twoMarks;
     }
     void buildReadsWhatSpreadsheetsSave()
     {
