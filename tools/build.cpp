@@ -225,6 +225,7 @@ int Build(const QString& sourcePath, const QString& outDir, QTextStream& out, QT
         return warnUnknown();
     }
 
+    RemoveLeftovers(dir.path());
     // First everything that might not fit, then the renames: when the disk
     // is full nothing has changed.
     std::vector<std::unique_ptr<Staged>> staged;

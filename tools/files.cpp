@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,25 @@ QString WriteFailure(const QString& dir, int error)
     }
 }
 
+namespace {
+
+const QString kStagedPrefix = QStringLiteral(".vonkraam-tabel.");
+
+}  // namespace
+
+void RemoveLeftovers(const QString& dir)
+{
+    const QDir folder(dir);
+    for (const QString& name : folder.entryList({kStagedPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool number = false;
+        const qint64 pid = name.mid(kStagedPrefix.size()).section(QLatin1Char('.'), 0, 0).toLongLong(&number);
+        // Only the files of a tool that no longer runs: another may be
+        // writing its own right now.
+        if (number && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 bool Rename(const QString& from, const QString& to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -49,7 +69,7 @@ bool Rename(const QString& from, const QString& to)
 Staged::Staged(const QString& target, const QByteArray& bytes, const QString& like) : target_(target)
 {
     const QFileInfo info(target);
-    path_ = info.dir().filePath(QStringLiteral(".vonkraam-tabel.%1.").arg(::getpid()) + info.fileName());
+    path_ = info.dir().filePath(kStagedPrefix + QString::number(::getpid()) + QLatin1Char('.') + info.fileName());
     struct stat old {};
     const QByteArray name = QFile::encodeName(path_);
     const bool hadOne = ::stat(QFile::encodeName(like).constData(), &old) == 0;

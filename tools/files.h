@@ -10,6 +10,10 @@ namespace tabel {
 // about it.
 QString WriteFailure(const QString& dir, int error);
 
+// Removes the hidden files that a Staged of a tool that has ended left in
+// dir (it was stopped half-way).
+void RemoveLeftovers(const QString& dir);
+
 // Renames a file over another; false with errno set when it cannot.
 bool Rename(const QString& from, const QString& to);
 

@@ -562,6 +562,12 @@ private slots:
                                            "niets veranderd.\n"));
         QVERIFY(!QFile::exists("HULPOG.vorige.CHE"));
 
+        // What a build stopped half-way left goes with the next one.
+        QProcess ended;
+        ended.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+        QVERIFY(ended.waitForFinished());
+        WriteText(".vonkraam-tabel." + QString::fromLatin1(ended.readAllStandardOutput().trimmed()) + ".HULPOG.CHE",
+                  QStringLiteral("half"));
         WriteText("HULPOG.tsv", QStringLiteral("5\t6\nCl\tHClO4\nNa\nO\n"));
         build = Tool({"build", "HULPOG.tsv"});
         QCOMPARE(build.status, 0);
