@@ -252,10 +252,10 @@ void CheckOneNamePerSubstance(const QList<tabel::Table>& tables, tabel::Report& 
             continue;
         reported << where;
         report.problem(mention->table->cheName, mention->row, mention->column,
-                       Msg("%1 heet hier \"%2\", maar \"%3\" in %4 rij %5: geef één stof in alle tabellen "
+                       Msg("%1 heet hier \"%2\", maar \"%3\" in %4: geef één stof in alle tabellen "
                            "dezelfde naam.")
-                           .arg(reference->formula, mention->name, reference->name, reference->table->cheName)
-                           .arg(reference->row));
+                           .arg(reference->formula, mention->name, reference->name,
+                                report.where(reference->table->cheName, reference->row)));
     }
 }
 

@@ -1,38 +1,22 @@
 #include "tabel.h"
 
+#include "source.h"
+
 #include "core/atoomcst.h"
-#include "core/cp1252.h"
 #include "core/numeric.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tabel {
 namespace {
 
 QString Msg(const char* text) { return QString::fromUtf8(text); }
-
-// Restores the current directory when the check is done.
-class InDirectory {
-public:
-    explicit InDirectory(const QString& dir) : previous_(QDir::currentPath())
-    {
-        ok_ = QDir::setCurrent(dir);
-    }
-    ~InDirectory() { QDir::setCurrent(previous_); }
-    bool ok() const { return ok_; }
-
-private:
-    QString previous_;
-    bool ok_ = false;
-};
 
 bool Exists(const QString& name) { return QFileInfo::exists(tablefile::ResolvePath(name)); }
 
@@ -54,6 +38,10 @@ QList<FolderCheck>& FolderRules()
 }
 
 }  // namespace
+
+InDirectory::InDirectory(const QString& dir) : previous_(QDir::currentPath()) { ok_ = QDir::setCurrent(dir); }
+
+InDirectory::~InDirectory() { QDir::setCurrent(previous_); }
 
 const QList<TableKind>& Kinds()
 {
@@ -82,6 +70,26 @@ const TableKind* KindOf(const QString& name)
     return nullptr;
 }
 
+bool IsTableName(const QString& name)
+{
+    return KindOf(name) || name.compare(QLatin1String("kleursta"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList TableNames()
+{
+    QStringList names;
+    for (const TableKind& kind : Kinds())
+        names << kind.name;
+    return names << QStringLiteral("kleursta");
+}
+
+QString TableNamesText()
+{
+    QStringList names = TableNames();
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
+}
+
 // ---------------------------------------------------------------- dump
 
 int Dump(const QString& name, QTextStream& out, QTextStream& err)
@@ -99,7 +107,9 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
     bool missing = false;
     for (const QString& suffix : {QStringLiteral(".STR"), QStringLiteral(".CHE")}) {
         if (!Exists(base + suffix)) {
-            err << base + suffix << Msg(": het bestand ontbreekt in deze map.\n");
+            err << base + suffix
+                << Msg(": het bestand ontbreekt in deze map.  Ga eerst naar de map met de tabellen, na de "
+                       "installatie met cd ~/.local/share/vonkraam.\n");
             missing = true;
         }
     }
@@ -184,305 +194,6 @@ int Dump(const QString& name, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// ---------------------------------------------------------------- build
-
-namespace {
-
-// The rows of a TSV source as a spreadsheet program writes it: fields
-// separated by TABs, rows by line feeds (a carriage return before one is
-// dropped). A field that starts with a double quote and ends with one right
-// before a TAB or the end of its row is a quoted field: it may hold TABs and
-// line breaks, and "" in it stands for one quote. Any other field is taken as
-// it stands, quotes included.
-QList<QStringList> ParseTsv(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList fields;
-    const qsizetype n = text.size();
-    auto rowEndsAt = [&](qsizetype i) {
-        return i == n || text[i] == QLatin1Char('\n')
-               || (text[i] == QLatin1Char('\r') && (i + 1 == n || text[i + 1] == QLatin1Char('\n')));
-    };
-    qsizetype i = 0;
-    for (;;) {
-        QString field;
-        bool quoted = false;
-        if (i < n && text[i] == QLatin1Char('"')) {
-            QString value;
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (text[j] == QLatin1Char('"')) {
-                    if (j + 1 < n && text[j + 1] == QLatin1Char('"')) {
-                        value += QLatin1Char('"');
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                value += text[j++];
-            }
-            if (j < n && (rowEndsAt(j + 1) || text[j + 1] == QLatin1Char('\t'))) {
-                field = value;
-                i = j + 1;
-                quoted = true;
-            }
-        }
-        if (!quoted) {
-            const qsizetype begin = i;
-            while (i < n && text[i] != QLatin1Char('\t') && !rowEndsAt(i))
-                ++i;
-            field = text.mid(begin, i - begin);
-        }
-        fields << field;
-        if (i < n && text[i] == QLatin1Char('\t')) {
-            ++i;
-            continue;
-        }
-        rows << fields;
-        fields.clear();
-        if (i < n && text[i] == QLatin1Char('\r'))
-            ++i;
-        if (i >= n)
-            break;
-        ++i;  // the line feed
-        if (i == n)
-            break;
-    }
-    // Blank lines at the end are no rows.
-    while (!rows.isEmpty() && rows.last().size() == 1 && rows.last().first().isEmpty())
-        rows.removeLast();
-    return rows;
-}
-
-// The text of a source file: UTF-8, or UTF-16 when a byte order mark says
-// so, as spreadsheet programs save "Unicode text". A byte order mark is
-// dropped. False when the bytes are not what they claim to be.
-bool DecodeSource(const QByteArray& bytes, QString* text)
-{
-    const auto bom = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(bom.value_or(QStringConverter::Utf8));
-    *text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-// The name to write a table file under: a file of the same name in any case
-// is the one the program reads, so a rebuild replaces it instead of leaving
-// it beside a new one; a new file of a known table takes the table's name.
-QString TargetPath(const QDir& dir, const QString& base, const QString& suffix)
-{
-    const QString exact = dir.filePath(base + suffix);
-    const QString existing = tablefile::ResolvePath(exact);
-    if (QFileInfo::exists(existing))
-        return existing;
-    if (const TableKind* kind = KindOf(base))
-        return dir.filePath(kind->name + suffix);
-    return exact;
-}
-
-}  // namespace
-
-int Build(const QString& tsvPath, const QString& outDir, QTextStream& err)
-{
-    QFile source(tsvPath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        err << tsvPath << Msg(": het bestand kan niet gelezen worden.\n");
-        return 2;
-    }
-    QString text;
-    if (!DecodeSource(source.readAll(), &text)) {
-        err << tsvPath
-            << Msg(":0:0: het bestand is geen UTF-8-tekst; bewaar het in het rekenblad als tekst (CSV) "
-                   "met tekenset Unicode (UTF-8) en tabs tussen de velden.\n");
-        return 1;
-    }
-    const QList<QStringList> lines = ParseTsv(text);
-
-    int problems = 0;
-    auto problem = [&](int row, int column, const QString& message) {
-        err << tsvPath << ':' << row << ':' << column << ": " << message << '\n';
-        ++problems;
-    };
-    if (lines.isEmpty()) {
-        problem(1, 0, Msg("de eerste regel moet de kolombreedtes geven."));
-        return 1;
-    }
-
-    QList<int> widths;
-    const QStringList& widthTexts = lines.first();
-    qint64 total = 0;
-    for (int c = 0; c < widthTexts.size(); ++c) {
-        bool ok = false;
-        const int width = widthTexts[c].trimmed().toInt(&ok);
-        if (!ok || width < 1 || width > tablefile::kMaxTotalWidth) {
-            problem(1, c + 1, Msg("een kolombreedte moet een geheel getal van 1 tot 32765 zijn, niet \"")
-                                  + widthTexts[c] + QLatin1Char('"'));
-            continue;
-        }
-        widths << width;
-        total += width;
-    }
-    if (widthTexts.size() > tablefile::kWidthPositions)
-        problem(1, tablefile::kWidthPositions + 1, Msg("een tabel heeft hoogstens 13 kolommen."));
-    if (total > tablefile::kMaxTotalWidth)
-        problem(1, 0, Msg("de kolommen samen zijn breder dan 32765 tekens."));
-    if (problems)
-        return 1;
-
-    const qint64 recordLength = total + 2;
-    QByteArray rows;
-    for (int r = 1; r < lines.size(); ++r) {
-        const QStringList& fields = lines[r];
-        if (fields.size() > widths.size()) {
-            problem(r, widths.size() + 1, Msg("meer velden dan kolommen."));
-            continue;
-        }
-        QByteArray record;
-        for (int c = 0; c < widths.size(); ++c) {
-            const QString field = c < fields.size() ? fields[c] : QString();
-            QByteArray bytes;
-            qsizetype bad = 0;
-            if (!cp1252::Encode(field, &bytes, &bad)) {
-                problem(r, c + 1, Msg("het teken \"") + field.mid(bad, 1)
-                                      + Msg("\" bestaat niet in Windows-1252."));
-                continue;
-            }
-            if (bytes.size() > widths[c]) {
-                problem(r, c + 1, Msg("de tekst is %1 tekens lang; de kolom is %2 breed.")
-                                      .arg(bytes.size()).arg(widths[c]));
-                continue;
-            }
-            record += bytes.leftJustified(widths[c], ' ');
-        }
-        QByteArray full(2, '\0');
-        full[0] = char(record.size() & 0xFF);
-        full[1] = char((record.size() >> 8) & 0xFF);
-        full += record;
-        rows += full.leftJustified(qsizetype(recordLength), ' ', true);
-    }
-    if (problems)
-        return 1;
-
-    QByteArray layout;
-    auto layoutRecord = [&](const QByteArray& t) {
-        QByteArray record(2, '\0');
-        record[0] = char(t.size());
-        record += t;
-        layout += record.leftJustified(tablefile::kLayoutRecordLength, ' ');
-    };
-    for (int c = 0; c < widths.size(); ++c) {
-        layoutRecord("KOLOM " + QByteArray::number(c + 1));
-        layoutRecord(QByteArray::number(widths[c]));
-    }
-
-    const QFileInfo info(tsvPath);
-    const QDir dir(outDir.isEmpty() ? info.path() : outDir);
-    const QString base = info.completeBaseName();
-    QSaveFile str(TargetPath(dir, base, QStringLiteral(".STR")));
-    QSaveFile che(TargetPath(dir, base, QStringLiteral(".CHE")));
-    if (!str.open(QIODevice::WriteOnly) || !che.open(QIODevice::WriteOnly) || str.write(layout) != layout.size()
-        || che.write(rows) != rows.size() || !str.commit() || !che.commit()) {
-        err << dir.filePath(base) << Msg(": de tabel kan niet geschreven worden.\n");
-        return 2;
-    }
-    return 0;
-}
-
-// ---------------------------------------------------------------- export
-
-namespace {
-
-// A field as a spreadsheet program reads it back unchanged: quoted when it
-// holds a TAB or a line break, or starts with a quote.
-QString TsvField(const QString& text)
-{
-    if (!text.startsWith(QLatin1Char('"')) && !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-}  // namespace
-
-int Export(const QString& name, const QString& target, QTextStream& out, QTextStream& err)
-{
-    QString base = name;
-    for (const char* suffix : {".STR", ".CHE", ".tsv"}) {
-        if (base.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
-            base.chop(4);
-    }
-    const QString che = tablefile::ResolvePath(base + QStringLiteral(".CHE"));
-    if (base.isEmpty() || base.contains(QLatin1Char('/')) || !QFileInfo::exists(che)) {
-        err << base + QStringLiteral(".CHE") << Msg(": het bestand ontbreekt in deze map.\n");
-        return 2;
-    }
-    // The name as it stands in the directory: building the export writes
-    // over these very files.
-    base = QFileInfo(che).completeBaseName();
-    QString layoutBase = base;
-    if (!Exists(base + QStringLiteral(".STR"))) {
-        // The standard colours have no layout of their own: they are read
-        // with the colour table's.
-        if (base.compare(QLatin1String("kleursta"), Qt::CaseInsensitive) == 0
-            && Exists(QStringLiteral("KLEURBES.STR"))) {
-            layoutBase = QStringLiteral("KLEURBES");
-        } else {
-            err << base + QStringLiteral(".STR") << Msg(": het bestand ontbreekt in deze map.\n");
-            return 2;
-        }
-    }
-
-    const tablefile::Layout layout = tablefile::ReadLayout(layoutBase, tablefile::kWidthPositions);
-    bool contiguous = layout.usable;
-    for (int p = layout.columns; p < tablefile::kWidthPositions; ++p)
-        contiguous = contiguous && layout.widths[p] == 0;
-    if (!contiguous) {
-        err << layoutBase + QStringLiteral(".STR")
-            << Msg(": de kolombreedtes zijn onbruikbaar of sluiten niet aaneen; vonkraam-tabel check toont "
-                   "waar.\n");
-        return 1;
-    }
-
-    QString text(QChar(0xFEFF));  // so that every spreadsheet program reads UTF-8
-    for (int c = 0; c < layout.columns; ++c)
-        text += (c ? QStringLiteral("\t") : QString()) + QString::number(layout.widths[c]);
-    text += QLatin1Char('\n');
-    tablefile::ForEachRow(base, layout, std::numeric_limits<int>::max(), [&](int, const tablefile::Row& row) {
-        for (int c = 1; c <= layout.columns; ++c) {
-            // The build pads every field to its width again.
-            QString field = tablefile::Untrimmed(row.column(c));
-            qsizetype end = field.size();
-            while (end > 0 && field[end - 1] == QLatin1Char(' '))
-                --end;
-            field.truncate(end);
-            text += (c > 1 ? QStringLiteral("\t") : QString()) + TsvField(field);
-        }
-        text += QLatin1Char('\n');
-        return false;
-    });
-
-    if (target == QLatin1String("-")) {
-        out << text;
-        out.flush();
-        return 0;
-    }
-    const QString path = target.isEmpty() ? base + QStringLiteral(".tsv") : target;
-    if (QFileInfo::exists(path)) {
-        err << path
-            << Msg(": dit bestand bestaat al en wordt niet overschreven; geef een andere bestandsnaam of "
-                   "verwijder het eerst.\n");
-        return 2;
-    }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << path << Msg(": het bestand kan niet geschreven worden.\n");
-        return 2;
-    }
-    return 0;
-}
-
 // ---------------------------------------------------------------- check
 
 QString Table::rawCell(int r, int c) const
@@ -504,10 +215,92 @@ QString Table::cell(int r, int c) const
     return text.mid(begin, end - begin);
 }
 
+namespace {
+
+// The table whose files these are: the name before .STR or .CHE; empty for
+// any other file.
+QString TableOfFileName(const QString& file, bool* layout = nullptr)
+{
+    const QFileInfo info(file);
+    const bool isLayout = info.suffix().compare(QLatin1String("STR"), Qt::CaseInsensitive) == 0;
+    if (layout)
+        *layout = isLayout;
+    if (!isLayout && info.suffix().compare(QLatin1String("CHE"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return info.completeBaseName();
+}
+
+QString Counted(int n, const char* one, const char* more)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : more);
+}
+
+}  // namespace
+
+const Report::Source& Report::sourceOf(const QString& table)
+{
+    // Looked up in the folder being checked, the current one.
+    const QString key = QDir::currentPath() + QLatin1Char('/') + table.toLower();
+    auto found = sources_.find(key);
+    if (found == sources_.end()) {
+        const SourceFile file = FindSource(QDir::currentPath(), table);
+        found = sources_.insert(key, {file.name, file.exists, file.firstRow()});
+    }
+    return *found;
+}
+
+int Report::rowAsShown(const QString& file, int row)
+{
+    bool layout = false;
+    const QString table = TableOfFileName(file, &layout);
+    if (places_ == Places::Stored || table.isEmpty())
+        return row;
+    // The widths are the first row of the source, whichever record of the
+    // layout file holds them.
+    if (layout)
+        return 1;
+    return row > 0 ? row + sourceOf(table).firstRow - 1 : row;
+}
+
+QString Report::where(const QString& file, int row)
+{
+    const QString table = TableOfFileName(file);
+    const QString name = places_ == Places::Stored || table.isEmpty() ? file : sourceOf(table).name;
+    return QStringLiteral("%1 rij %2").arg(name).arg(rowAsShown(file, row));
+}
+
 void Report::problem(const QString& file, int row, int column, const QString& message)
 {
-    out_ << file << ':' << row << ':' << column << ": " << message << '\n';
     ++count_;
+    const QString table = TableOfFileName(file);
+    if (!table.isEmpty())
+        ++perTable_[table.toUpper()];
+    if (places_ == Places::Stored) {
+        out_ << file << ':' << row << ':' << column << ": " << message << '\n';
+        return;
+    }
+    // What concerns a whole file is said of that file; everything else is
+    // found in the source.
+    if (table.isEmpty() || (row == 0 && column == 0)) {
+        out_ << file << ": " << message << '\n';
+        return;
+    }
+    out_ << Place(sourceOf(table).name, rowAsShown(file, row), column, column > 0 ? Heading(table, column) : QString())
+         << ": " << message << '\n';
+}
+
+void Report::tableChecked(const QString& table, int rows)
+{
+    if (places_ != Places::Spreadsheet)
+        return;
+    const int problems = perTable_.value(table.toUpper());
+    out_ << table << ": " << Counted(rows, "rij", "rijen") << " gecontroleerd, "
+         << (problems ? Counted(problems, "probleem", "problemen") : QStringLiteral("geen problemen")) << ".\n";
+    const Source& source = sourceOf(table);
+    if (problems && !source.exists)
+        out_ << QString::fromUtf8("   De plaatsen hierboven zijn die van %1 in het rekenblad; dat bestand staat niet "
+                                  "in deze map: vonkraam-tabel export %2 maakt het.\n")
+                    .arg(source.name, table);
 }
 
 bool RegisterContentCheck(const QStringList& tableNames, ContentCheck check)
@@ -642,15 +435,38 @@ void CheckRows(const TableKind& kind, const Table& table, Report& report)
         report.problem(file, kind.capacity + 1, 0,
                        Msg("het programma leest hoogstens %1 rijen: de rijen vanaf hier worden niet gelezen.")
                            .arg(kind.capacity));
-    bool emptySeen = false;
-    for (int r = 1; r <= std::min<int>(table.rows.size(), kind.capacity); ++r) {
-        const bool usable = Usable(kind, table, r);
-        if (!usable)
-            emptySeen = true;
-        else if (emptySeen)
-            report.problem(file, r, 0,
-                           Msg("deze rij volgt op een lege rij: het programma gebruikt alleen de rijen voor "
-                               "de eerste lege rij."));
+    // The windows take the number of usable rows and show that many rows
+    // from the top: an empty row among them is shown as an empty one, and
+    // as many usable rows at the bottom are never shown.
+    const int loaded = std::min<int>(table.rows.size(), kind.capacity);
+    QList<bool> usable(loaded + 1, false);
+    int lastUsable = 0;
+    for (int r = 1; r <= loaded; ++r) {
+        usable[r] = Usable(kind, table, r);
+        if (usable[r])
+            lastUsable = r;
+    }
+    const int firstEmpty = int(std::find(usable.begin() + 1, usable.begin() + lastUsable + 1, false) - usable.begin());
+    if (firstEmpty < lastUsable) {
+        const int shown = table.usableRows;
+        const int emptyShown = int(std::count(usable.begin() + 1, usable.begin() + shown + 1, false));
+        const int dropped = int(std::count(usable.begin() + shown + 1, usable.end(), true));
+        const int firstDropped = int(std::find(usable.begin() + shown + 1, usable.end(), true) - usable.begin());
+        const QString lost =
+            dropped == 1 ? Msg("Rij %1, een gevulde rij, komt nooit aan bod.").arg(report.rowAsShown(file, firstDropped))
+                         : Msg("De %1 gevulde rijen vanaf rij %2 komen nooit aan bod.")
+                               .arg(dropped)
+                               .arg(report.rowAsShown(file, firstDropped));
+        report.problem(file, firstEmpty, 0,
+                       Msg("deze rij is leeg, maar er volgen nog gevulde rijen.  Vonkraam telt de gevulde rijen "
+                           "(%1) en toont er zoveel van bovenaf: rij %2 tot %3, met daarin %4 die leeg op het "
+                           "scherm %5.  ")
+                               .arg(shown)
+                               .arg(report.rowAsShown(file, 1))
+                               .arg(report.rowAsShown(file, shown))
+                               .arg(Counted(emptyShown, "lege rij", "lege rijen"))
+                               .arg(emptyShown == 1 ? Msg("komt") : Msg("komen"))
+                           + lost + Msg("  Haal de lege rijen weg."));
     }
 }
 
@@ -694,6 +510,21 @@ void CheckColours(const Table& table, const QString& file, Report& report)
 
 }  // namespace
 
+QString UnknownTableAdvice(const QString& name)
+{
+    // The longest table name in it: "atoommak kopie" means atoommak, not atoom.
+    QString meant;
+    for (const QString& known : TableNames()) {
+        if (name.contains(known, Qt::CaseInsensitive) && known.size() > meant.size())
+            meant = known;
+    }
+    if (meant.isEmpty())
+        return Msg("Vonkraam leest alleen de tabellen ") + TableNamesText() + QLatin1Char('.');
+    return Msg("Bedoel je %1?  Bewaar het bestand dan als %1.tsv (of %1.csv) en typ vonkraam-tabel build %1.tsv; "
+               "%2.STR en %2.CHE mag je weggooien.")
+        .arg(meant, name);
+}
+
 int Check(const QString& dir, Report& report)
 {
     const int before = report.count();
@@ -703,6 +534,10 @@ int Check(const QString& dir, Report& report)
         return report.count() - before;
     }
     QList<Table> tables;
+    int found = 0;
+    // Said after every rule has run, the rules over the whole folder too,
+    // so that a table's line counts every problem found in it.
+    QList<std::pair<QString, int>> checked;
     for (const TableKind& kind : Kinds()) {
         const QString strName = kind.name + QStringLiteral(".STR");
         const QString cheName = kind.name + QStringLiteral(".CHE");
@@ -710,6 +545,7 @@ int Check(const QString& dir, Report& report)
         const bool hasChe = Exists(cheName);
         if (!hasStr && !hasChe)
             continue;
+        ++found;
         if (!hasStr) {
             report.problem(strName, 0, 0, Msg("het bestand ontbreekt naast ") + cheName + QLatin1Char('.'));
             continue;
@@ -723,11 +559,13 @@ int Check(const QString& dir, Report& report)
         CheckRows(kind, table, report);
         if (kind.name == QLatin1String("KLEURBES")) {
             CheckColours(table, cheName, report);
+            checked.append({kind.name, int(table.rows.size())});
             if (Exists(QStringLiteral("kleursta.che"))) {
                 const Table standard = ReadTable(kind, QStringLiteral("kleursta.che"));
                 if (standard.rows.isEmpty())
                     report.problem(QStringLiteral("kleursta.che"), 0, 0, Msg("de standaardkleuren ontbreken."));
                 CheckColours(standard, QStringLiteral("kleursta.che"), report);
+                checked.append({QStringLiteral("kleursta"), int(standard.rows.size())});
             }
             continue;
         }
@@ -735,10 +573,36 @@ int Check(const QString& dir, Report& report)
             if (rule.tables.contains(kind.name))
                 rule.check(table, report);
         }
+        checked.append({kind.name, int(table.rows.size())});
         tables << table;
     }
     for (FolderCheck check : FolderRules())
         check(tables, report);
+    for (const auto& [name, rows] : checked)
+        report.tableChecked(name, rows);
+
+    // Tables that Vonkraam does not read: most often a source saved under
+    // another name, whose table the teacher then looks for in vain. The
+    // tables that a build replaced are kept on purpose.
+    QMap<QString, QStringList> unknown;
+    for (const QString& name : QDir().entryList(QDir::Files, QDir::Name)) {
+        const QFileInfo info(name);
+        const QString base = info.completeBaseName();
+        if (TableOfFileName(name).isEmpty() || IsTableName(base)
+            || base.endsWith(QLatin1String(".vorige"), Qt::CaseInsensitive))
+            continue;
+        unknown[base].append(name);
+    }
+    for (auto it = unknown.cbegin(); it != unknown.cend(); ++it)
+        report.problem(it.value().join(Msg(" en ")), 0, 0,
+                       Msg("Vonkraam leest geen tabel met de naam \"%1\"; ze is niet gecontroleerd.  ").arg(it.key())
+                           + UnknownTableAdvice(it.key()));
+
+    if (found == 0 && unknown.isEmpty())
+        report.problem(dir, 0, 0,
+                       Msg("in deze map staan geen tabellen van Vonkraam (bestanden zoals FORMULES.STR en "
+                           "FORMULES.CHE).  Na de installatie staan je eigen tabellen in ~/.local/share/vonkraam: "
+                           "typ cd ~/.local/share/vonkraam en dan opnieuw vonkraam-tabel check."));
     return report.count() - before;
 }
 

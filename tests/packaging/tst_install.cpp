@@ -49,7 +49,11 @@ private slots:
     {
         const installed::Run check = Command(at("bin/vonkraam-tabel"), {"check", at("share/vonkraam")});
         QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
-        QVERIFY(check.out.isEmpty());
+        // One line a table, each without problems.
+        const QStringList lines = check.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), installed::Tables().filter(QStringLiteral(".CHE"), Qt::CaseInsensitive).size());
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(QStringLiteral(" gecontroleerd, geen problemen.")), qPrintable(line));
     }
 
     void theIconComesInEverySize()
