@@ -2,7 +2,7 @@
 // the login name, a service of pg_service.conf, a password from ~/.pgpass),
 // and one clear Dutch message for each way it can fail.
 #include "school/connection.h"
-#include "support/pgserver.h"
+#include "support/schoolserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,14 +46,7 @@ class ConnectTest : public QObject {
     pgserver::Server server_;
     QTemporaryDir scratch_;
 
-    ServerSettings local(const QString& dbname = QStringLiteral("school")) const
-    {
-        ServerSettings settings;
-        settings.host = server_.socketDir();
-        settings.port = server_.port();
-        settings.dbname = dbname;
-        return settings;
-    }
+    ServerSettings local() const { return schoolserver::Settings(server_); }
 
     // The role the connection 'name' is, as the server sees it.
     static QString sessionUser(const QString& name)
@@ -71,15 +64,9 @@ class ConnectTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // Only what a test sets itself.
-        for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
-            if (key.startsWith(QLatin1String("PG")))
-                qunsetenv(qPrintable(key));
-        }
-        QVERIFY2(server_.Start(), qPrintable(server_.why()));
-        const QString script = qEnvironmentVariable("VONKRAAM_SCHOOL_SQL");
-        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("school"), script), qPrintable(server_.why()));
-        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("nieuwer"), script), qPrintable(server_.why()));
+        QVERIFY2(schoolserver::Start(server_), qPrintable(server_.why()));
+        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("nieuwer"), qEnvironmentVariable("VONKRAAM_SCHOOL_SQL")),
+                 qPrintable(server_.why()));
         QVERIFY2(server_.CreateDatabase(QStringLiteral("leeg")), qPrintable(server_.why()));
         QCOMPARE(server_.Psql(QStringLiteral("nieuwer"), {QStringLiteral("UPDATE vonkraam.schema_version SET version = 2")}).status, 0);
         const pgserver::Output made = server_.Psql(

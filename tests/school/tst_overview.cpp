@@ -1,7 +1,7 @@
 // The teacher's class overview from the school's server, read as the
 // teacher's own role, on fixture answers: compared whole.
 #include "school/overview.h"
-#include "support/pgserver.h"
+#include "support/schoolserver.h"
 
 #include <QtTest>
 
@@ -48,14 +48,7 @@ class OverviewTest : public QObject {
 
     pgserver::Server server_;
 
-    school::ServerSettings settings() const
-    {
-        school::ServerSettings s;
-        s.host = server_.socketDir();
-        s.port = server_.port();
-        s.dbname = QStringLiteral("school");
-        return s;
-    }
+    school::ServerSettings settings() const { return schoolserver::Settings(server_); }
 
     school::OverviewResult overviewAs(const QString& role)
     {
@@ -66,13 +59,7 @@ class OverviewTest : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
-            if (key.startsWith(QLatin1String("PG")))
-                qunsetenv(qPrintable(key));
-        }
-        QVERIFY2(server_.Start(), qPrintable(server_.why()));
-        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("school"), qEnvironmentVariable("VONKRAAM_SCHOOL_SQL")),
-                 qPrintable(server_.why()));
+        QVERIFY2(schoolserver::Start(server_), qPrintable(server_.why()));
         const QString atoom = QStringLiteral("ATOOM");
         const QStringList answers = {
             // An: two sessions of atoompt1, one of benaform; K wrong at first

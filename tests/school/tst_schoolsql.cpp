@@ -2,11 +2,10 @@
 // schema is refused untouched, and row-level security keeps each pupil's
 // answers to himself and his own teachers; nobody changes or removes rows.
 #include "school/connection.h"
-#include "support/pgserver.h"
+#include "support/schoolserver.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -76,15 +75,7 @@ class SchoolSqlTest : public QObject {
         QSqlQuery query(as(role));
         if (!query.exec(sql))
             return std::nullopt;
-        QStringList rows;
-        while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < query.record().count(); ++i)
-                fields << query.value(i).toString();
-            rows << fields.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        return rows;
+        return pgserver::Rows(query);
     }
 
     QStringList visible(const QString& role)
@@ -95,8 +86,7 @@ class SchoolSqlTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(server_.Start(), qPrintable(server_.why()));
-        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("school"), script_), qPrintable(server_.why()));
+        QVERIFY2(schoolserver::Start(server_), qPrintable(server_.why()));
         // As the administrator's section of the README says.
         const pgserver::Output made = server_.Psql(
             QStringLiteral("school"),

@@ -4,13 +4,13 @@
 // the server refuses lose nothing and send nothing twice; and no call from
 // the windows' thread waits for the server.
 #include "school/sender.h"
-#include "support/pgserver.h"
+#include "support/memorysource.h"
+#include "support/schoolserver.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 #include <mutex>
@@ -18,6 +18,7 @@
 using school::Answer;
 using school::Sender;
 using school::SenderStatus;
+using memorysource::MemorySource;
 
 namespace {
 
@@ -26,120 +27,6 @@ constexpr int kWait = 60000;  // for QTRY_: long enough for a busy machine
 // How long a test lets a sender take to end where it must end: the thread
 // of a sender that does not end in time goes on beside the next test.
 constexpr std::chrono::milliseconds kEnd(60000);
-
-// The local store, in memory: what it holds, what it has been told is sent,
-// and whether any call came from the windows' thread.
-class MemorySource : public school::AnswerSource {
-public:
-    QList<Answer> Add(int count, int questionLength = 0)
-    {
-        std::lock_guard lock(mutex_);
-        QList<Answer> added;
-        const QUuid session = QUuid::createUuid();
-        const QDateTime start(QDate(2024, 3, 1), QTime(9, 15, 0, 250), Qt::UTC);
-        static const QStringList drills = {"atoompt1", "benaform", "reacschr"};
-        for (int i = 0; i < count; ++i, ++made_) {
-            Answer a;
-            a.id = QUuid::createUuid();
-            a.session = session;
-            a.answeredAt = start.addMSecs(qint64(made_) * 1500);
-            a.drill = drills[made_ % drills.size()];
-            a.topic = made_ % 7;
-            a.questionTable = QStringLiteral("FORMULES");
-            a.question = questionLength > 0 ? QString(questionLength, QLatin1Char('x'))
-                                            : QStringLiteral("vraag %1 met \"aanhalingstekens\", 'quotes' en ; \\").arg(made_);
-            a.correct = made_ % 3 != 0;
-            a.firstAnswer = made_ % 4 != 0;
-            added << a;
-        }
-        answers_ += added;
-        return added;
-    }
-    // An answer of the caller's own making.
-    void Put(const Answer& answer)
-    {
-        std::lock_guard lock(mutex_);
-        answers_ << answer;
-    }
-
-    bool Unsent(int limit, QList<Answer>* answers) override
-    {
-        std::lock_guard lock(mutex_);
-        Note();
-        answers->clear();
-        for (const Answer& a : answers_) {
-            if (answers->size() == limit)
-                break;
-            if (!sent_.contains(a.id))
-                answers->append(a);
-        }
-        return true;
-    }
-    bool MarkSent(const QList<QUuid>& ids) override
-    {
-        std::lock_guard lock(mutex_);
-        Note();
-        if (markFailures_ > 0) {
-            --markFailures_;
-            return false;
-        }
-        for (const QUuid& id : ids)
-            sent_.insert(id);
-        return true;
-    }
-    qint64 CountUnsent() override
-    {
-        std::lock_guard lock(mutex_);
-        Note();
-        return answers_.size() - sent_.size();
-    }
-    void Close() override
-    {
-        std::lock_guard lock(mutex_);
-        ++closed_;
-    }
-
-    qint64 unsent()
-    {
-        std::lock_guard lock(mutex_);
-        return answers_.size() - sent_.size();
-    }
-    QList<Answer> all()
-    {
-        std::lock_guard lock(mutex_);
-        return answers_;
-    }
-    void failMarks(int times)
-    {
-        std::lock_guard lock(mutex_);
-        markFailures_ = times;
-    }
-    bool calledFromTheWindowsThread()
-    {
-        std::lock_guard lock(mutex_);
-        return fromMain_;
-    }
-    int closed()
-    {
-        std::lock_guard lock(mutex_);
-        return closed_;
-    }
-
-private:
-    void Note()
-    {
-        if (QThread::currentThread() == qApp->thread())
-            fromMain_ = true;
-    }
-
-    std::mutex mutex_;
-    QList<Answer> answers_;
-    QSet<QUuid> sent_;
-    int made_ = 0;
-    int markFailures_ = 0;
-    int closed_ = 0;
-    bool fromMain_ = false;
-};
 
 // An answer as the server should hold it, and as it does: the same fields,
 // the same way.
@@ -186,14 +73,7 @@ class SenderTest : public QObject {
 
     pgserver::Server server_;
 
-    school::ServerSettings settings() const
-    {
-        school::ServerSettings s;
-        s.host = server_.socketDir();
-        s.port = server_.port();
-        s.dbname = QStringLiteral("school");
-        return s;
-    }
+    school::ServerSettings settings() const { return schoolserver::Settings(server_); }
 
     // A connection of the administrator's, made again after the server was
     // stopped and started. "admin" holds the locks; "watcher" looks at the
@@ -220,15 +100,7 @@ class SenderTest : public QObject {
                 "SELECT pupil, id, session, to_char(answered_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), "
                 "drill, topic, question_table, question, correct, first_answer FROM vonkraam.answers")))
             return {QStringLiteral("?") + query.lastError().text()};
-        QStringList rows;
-        while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < query.record().count(); ++i)
-                fields << query.value(i).toString();
-            rows << fields.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        return rows;
+        return pgserver::Rows(query);
     }
 
     // How many of the pupil's statements wait for a lock, and how many
@@ -254,13 +126,7 @@ class SenderTest : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
-            if (key.startsWith(QLatin1String("PG")))
-                qunsetenv(qPrintable(key));
-        }
-        QVERIFY2(server_.Start(), qPrintable(server_.why()));
-        QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("school"), qEnvironmentVariable("VONKRAAM_SCHOOL_SQL")),
-                 qPrintable(server_.why()));
+        QVERIFY2(schoolserver::Start(server_), qPrintable(server_.why()));
         QCOMPARE(server_.Psql(QStringLiteral("school"),
                               {QStringLiteral("CREATE ROLE \"%1\" LOGIN IN ROLE vonkraam_pupils").arg(kPupil),
                                QStringLiteral("CREATE ROLE juf LOGIN IN ROLE vonkraam_teachers")})

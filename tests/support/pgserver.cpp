@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QThread>
 #include <arpa/inet.h>
@@ -144,6 +145,27 @@ QString ReadText(const QString& path)
 
 }  // namespace
 
+QStringList Rows(QSqlQuery& query)
+{
+    QStringList rows;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << query.value(i).toString();
+        rows << fields.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+void ClearLibpqEnvironment()
+{
+    for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
+        if (key.startsWith(QLatin1String("PG")))
+            qunsetenv(qPrintable(key));
+    }
+}
+
 QString FindBinDir()
 {
     const QString configured = qEnvironmentVariable("VONKRAAM_PG_BINDIR");
@@ -182,7 +204,7 @@ int FreePort()
     return port;
 }
 
-Server::Server() : scratch_(ScratchTemplate()) {}
+Server::Server(const QStringList& settings) : scratch_(ScratchTemplate()), settings_(settings) {}
 
 Server::~Server()
 {
@@ -295,11 +317,13 @@ bool Server::Launch()
         postmaster_->setProcessEnvironment(CleanEnvironment());
         postmaster_->setStandardOutputFile(scratch_.filePath(QStringLiteral("server.log")), QIODevice::Append);
         postmaster_->setStandardErrorFile(scratch_.filePath(QStringLiteral("server.log")), QIODevice::Append);
-        postmaster_->start(binDir_ + QStringLiteral("/postgres"),
-                           {"-D", dataDir_, "-c", QStringLiteral("port=%1").arg(port_), "-c",
-                            "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=" + socketDir_, "-c",
-                            "fsync=off", "-c", "synchronous_commit=off", "-c", "full_page_writes=off", "-c",
-                            "max_connections=60"});
+        QStringList arguments = {"-D", dataDir_, "-c", QStringLiteral("port=%1").arg(port_), "-c",
+                                 "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=" + socketDir_, "-c",
+                                 "fsync=off", "-c", "synchronous_commit=off", "-c", "full_page_writes=off", "-c",
+                                 "max_connections=60"};
+        for (const QString& setting : settings_)
+            arguments << QStringLiteral("-c") << setting;
+        postmaster_->start(binDir_ + QStringLiteral("/postgres"), arguments);
         if (!postmaster_->waitForStarted(30000)) {
             why_ = QStringLiteral("postgres did not start: ") + postmaster_->errorString();
             return false;

@@ -15,6 +15,7 @@
 // TCP connections (127.0.0.1 only) must give the role's password.
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,7 +31,9 @@ struct Output {
 
 class Server {
 public:
-    Server();
+    // 'settings' ("name=value") go to the server after ours, which favour
+    // speed over safety (no fsync): a benchmark may want the real thing.
+    explicit Server(const QStringList& settings = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -45,6 +48,8 @@ public:
     QString why() const { return why_; }
 
     QString socketDir() const { return socketDir_; }
+    // The server's main process, 0 when it does not run.
+    qint64 pid() const { return running() ? postmaster_->processId() : 0; }
     int port() const { return port_; }
     QString superuser() const { return QStringLiteral("vonkraam_admin"); }
     QString binDir() const { return binDir_; }
@@ -69,11 +74,18 @@ private:
     QString binDir_;
     QString dataDir_;
     QString socketDir_;
+    QStringList settings_;
     QString why_;
     int port_ = 0;
     bool initialised_ = false;
     std::unique_ptr<QProcess> postmaster_;
 };
+
+// Each row of an executed query as its fields joined by "|", sorted.
+QStringList Rows(QSqlQuery& query);
+
+// Unsets libpq's variables of the environment (PGUSER, PGSERVICEFILE, ...).
+void ClearLibpqEnvironment();
 
 // The folder of PostgreSQL's server programs: $VONKRAAM_PG_BINDIR, the
 // newest /usr/lib/postgresql/*/bin, or the folder of "postgres" on the PATH.
