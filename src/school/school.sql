@@ -99,8 +99,11 @@ BEGIN
             WITH CHECK (pupil = session_user);
         CREATE POLICY pupil_reads_own ON vonkraam.answers FOR SELECT TO vonkraam_pupils
             USING (pupil = session_user);
+        -- The teacher's pupils as one array, looked up once per query, so that
+        -- the indexes find their rows rather than every row being tested.
         CREATE POLICY teacher_reads_pupils ON vonkraam.answers FOR SELECT TO vonkraam_teachers
-            USING (pupil IN (SELECT tp.pupil FROM vonkraam.teacher_pupils tp WHERE tp.teacher = session_user));
+            USING (pupil = ANY (ARRAY(SELECT tp.pupil FROM vonkraam.teacher_pupils tp
+                                      WHERE tp.teacher = session_user)));
         CREATE POLICY teacher_reads_own_links ON vonkraam.teacher_pupils FOR SELECT TO vonkraam_teachers
             USING (teacher = session_user);
 

@@ -1,12 +1,13 @@
 #include "school/sender.h"
 
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QVariant>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 
 namespace school {
 
@@ -49,17 +50,6 @@ QString Fit(QString text, int length)
             text.chop(1);
     }
     return text;
-}
-
-QString InsertStatement(qsizetype rows)
-{
-    QString sql = QStringLiteral(
-        "INSERT INTO vonkraam.answers (id, session, answered_at, drill, topic, question_table, question, correct, "
-        "first_answer) VALUES ");
-    for (qsizetype i = 0; i < rows; ++i)
-        sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    sql += QStringLiteral(" ON CONFLICT (pupil, id) DO NOTHING");
-    return sql;
 }
 
 enum class Outcome { Sent, Refused, Trouble };
@@ -222,7 +212,6 @@ private:
 
     void Disconnect()
     {
-        batch_.reset();
         if (db_.isValid()) {
             db_.close();
             db_ = QSqlDatabase();
@@ -233,43 +222,42 @@ private:
 
     Outcome Insert(const QList<Answer>& answers, qint64* sent, QString* detail)
     {
-        // Full batches, the usual case, share one prepared statement.
-        std::optional<QSqlQuery> single;
-        QSqlQuery* query = nullptr;
-        if (answers.size() == options_.batchSize) {
-            if (!batch_) {
-                batch_.emplace(db_);
-                if (!batch_->prepare(InsertStatement(answers.size()))) {
-                    *detail = batch_->lastError().databaseText();
-                    batch_.reset();
-                    return Outcome::Trouble;
-                }
-            }
-            query = &*batch_;
-        } else {
-            single.emplace(db_);
-            if (!single->prepare(InsertStatement(answers.size()))) {
-                *detail = single->lastError().databaseText();
-                return Outcome::Trouble;
-            }
-            query = &*single;
-        }
+        // One statement with the values written out by the driver, which
+        // quotes them for this connection. A prepared statement with nine
+        // parameters an answer costs the server many times more: it
+        // evaluates each parameter on its own.
+        const QSqlDriver* driver = db_.driver();
+        const auto literal = [driver](const QVariant& value) {
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            return driver->formatValue(field);
+        };
+        QStringList rows;
+        rows.reserve(answers.size());
         for (const Answer& a : answers) {
-            query->addBindValue(a.id.toString(QUuid::WithoutBraces));
-            query->addBindValue(a.session.toString(QUuid::WithoutBraces));
-            query->addBindValue(a.answeredAt.toUTC());
-            query->addBindValue(Fit(a.drill, kMaxDrill));
-            query->addBindValue(a.topic);
-            query->addBindValue(Fit(a.questionTable, kMaxTable));
-            query->addBindValue(Fit(a.question, kMaxQuestion));
-            query->addBindValue(a.correct);
-            query->addBindValue(a.firstAnswer);
+            rows << QLatin1Char('(')
+                        + QStringList{literal(a.id.toString(QUuid::WithoutBraces)),
+                                      literal(a.session.toString(QUuid::WithoutBraces)),
+                                      literal(a.answeredAt.toUTC()),
+                                      literal(Fit(a.drill, kMaxDrill)),
+                                      literal(a.topic),
+                                      literal(Fit(a.questionTable, kMaxTable)),
+                                      literal(Fit(a.question, kMaxQuestion)),
+                                      literal(a.correct),
+                                      literal(a.firstAnswer)}
+                              .join(QStringLiteral(", "))
+                        + QLatin1Char(')');
         }
-        if (query->exec()) {
-            *sent = std::max(0, query->numRowsAffected());
+        QSqlQuery query(db_);
+        const QString sql = QStringLiteral(
+                                "INSERT INTO vonkraam.answers (id, session, answered_at, drill, topic, question_table, "
+                                "question, correct, first_answer) VALUES ")
+                            + rows.join(QStringLiteral(", ")) + QStringLiteral(" ON CONFLICT (pupil, id) DO NOTHING");
+        if (query.exec(sql)) {
+            *sent = std::max(0, query.numRowsAffected());
             return Outcome::Sent;
         }
-        const QSqlError error = query->lastError();
+        const QSqlError error = query.lastError();
         *detail = error.databaseText();
         // A value the server's checks refuse (class 22, data, or 23, a
         // constraint) will be refused every time; anything else may pass
@@ -279,7 +267,6 @@ private:
             return Outcome::Refused;
         return Outcome::Trouble;
     }
-
     // Sends a batch; when the server refuses it for what is in it, each
     // answer alone, so that one answer it will never take does not hold up
     // the others. 'done' gets the answers that need no sending again.
@@ -322,7 +309,6 @@ private:
     milliseconds retry_;
     QString name_;
     QSqlDatabase db_;
-    std::optional<QSqlQuery> batch_;
 };
 
 }  // namespace
