@@ -49,6 +49,7 @@ inline QStringList Files()
         QStringLiteral("share/man/man1/vonkraam-tabel.1.gz"),
         QStringLiteral("share/doc/vonkraam/copyright"),
         QStringLiteral("share/doc/vonkraam/changelog.gz"),
+        QStringLiteral("share/vonkraam/school.sql"),
     };
     for (int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png");
