@@ -188,8 +188,13 @@ private slots:
         QVERIFY(!wt::Visible(form, "Label1"));
         QCOMPARE(wt::Caption(form, "Label4"), Score(0, 1));
         QCOMPARE(wt::Caption(form, "Text1(0)"), prompt);
-        // Choosing with the keys is an answer.
+        // Going along the entries with the keys answers nothing either;
+        // choosing one with Space is an answer.
         wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_Down);
+        QVERIFY(!wt::Visible(form, "Label1"));
+        QCOMPARE(wt::Caption(form, "Label4"), Score(0, 1));
+        wt::Key(form, Qt::Key_Space);
         QVERIFY(wt::Visible(form, "Label1"));
         QCOMPARE(wt::Caption(form, "Label4").right(2), QStringLiteral(" 1"));
     }
