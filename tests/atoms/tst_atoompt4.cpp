@@ -204,7 +204,8 @@ private slots:
         QTest::newRow("next to the last hides next") << 3 << "nn" << 3 << false << true << 0 << "";
         QTest::newRow("back from the last") << 3 << "nnp" << 2 << true << true << 0 << "Command3";
         QTest::newRow("back to the first hides previous") << 3 << "np" << 1 << true << false << 0 << "Command2";
-        QTest::newRow("two statements leave only the end") << 2 << "np" << 1 << false << false << 0 << "";
+        QTest::newRow("two statements keep the way to the other") << 2 << "np" << 1 << true << false << 0 << "Command2";
+        QTest::newRow("two statements, on to the last") << 2 << "n" << 2 << false << true << 0 << "";
         QTest::newRow("after hiding, next shows previous again") << 3 << "npn" << 2 << true << true << 0
                                                                  << "Command2";
     }

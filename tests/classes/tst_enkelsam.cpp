@@ -234,8 +234,8 @@ private slots:
         QCOMPARE(wt::Beeps(), beeps);
     }
 
-    // With two questions both buttons go, leaving "Einde oefening".
-    void twoQuestionsLeaveOnlyTheEnd()
+    // With two questions the way to the other one is always on the screen.
+    void twoQuestionsKeepTheWayToTheOther()
     {
         wt::Session session(wt::Session::NoTables);
         fixture::Table("FORMULES", kWidths, {kWater, kSodium});
@@ -244,9 +244,10 @@ private slots:
         wt::Click(drill, "Command2");
         QCOMPARE(int(QuestionIndex), 2);
         QVERIFY(!wt::Visible(drill, "Command2"));
+        QVERIFY(wt::Visible(drill, "Command3"));
         wt::Click(drill, "Command3");
         QCOMPARE(int(QuestionIndex), 1);
-        QVERIFY(!wt::Visible(drill, "Command2"));
+        QVERIFY(wt::Visible(drill, "Command2"));
         QVERIFY(!wt::Visible(drill, "Command3"));
         QVERIFY(wt::Visible(drill, "Command4"));
     }
