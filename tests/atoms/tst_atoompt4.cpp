@@ -318,6 +318,29 @@ private slots:
         QCOMPARE(int(QuestionIndex), int(QuestionCount));
         QVERIFY(session.messages().isEmpty());
     }
+
+    // With the keyboard alone: Enter starts, the arrows go to the answer,
+    // Space gives it, Enter goes on to the next statement.
+    void theKeyboardAlone()
+    {
+        wt::Session session;
+        forms::Form* form = Open();
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command1"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(1));
+        const bool isTrue = QuizAnswer[1].trimmed() == QLatin1String("J");
+        wt::TabTo(form, "Option1(0)");
+        if (!isTrue)
+            wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_Space);
+        QVERIFY(form->option(u"Option1", isTrue ? 0 : 1)->value());
+        const char* reply = isTrue ? "Text2" : "Text3";
+        QVERIFY(wt::Visible(form, reply));
+        QVERIFY2(wt::Caption(form, reply).startsWith(QStringLiteral("Juist!")), qPrintable(wt::Caption(form, reply)));
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command2"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(Atoompt4Test)

@@ -339,6 +339,28 @@ private slots:
         }
         QCOMPARE(int(QuestionIndex), int(QuestionCount));
     }
+
+    // With the keyboard alone: Enter starts, the arrows go to the right
+    // choice, Space gives it, Enter goes on to the next question.
+    void theKeyboardAlone()
+    {
+        wt::Session session;
+        forms::Form* form = Open();
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command1"));
+        wt::Key(form, Qt::Key_Return);
+        const int right = QuizAnswer[1].trimmed().toInt() - 1;
+        QVERIFY(right >= 0 && right < 4);
+        wt::TabTo(form, OptionName(0));
+        for (int i = 0; i < right; ++i)
+            wt::Key(form, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(form), OptionName(right));
+        wt::Key(form, Qt::Key_Space);
+        QVERIFY(wt::Visible(form, "Text2"));
+        QCOMPARE(wt::Caption(form, "Text2"), QuizReplyTrue[1]);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command2"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(Atoompt5Test)

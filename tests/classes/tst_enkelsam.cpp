@@ -368,6 +368,28 @@ private slots:
         QVERIFY(wt::Visible(drill, "Text3"));
         QVERIFY(wt::Caption(drill, "Text3").startsWith(compound ? kRightCompound : kWrongSimple));
     }
+
+    // With the keyboard alone: Enter starts, the arrows go to the answer,
+    // Space gives it, Enter goes on.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        fixture::Table("FORMULES", kWidths, {kSodium, kWater});
+        forms::Form* drill = OpenDrill();
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        const bool simple = ShownFirstCharacter() == QLatin1String("N");
+        wt::TabTo(drill, "Option1(0)");
+        if (!simple)
+            wt::Key(drill, Qt::Key_Down);
+        wt::Key(drill, Qt::Key_Space);
+        const char* box = simple ? "Text2" : "Text3";
+        QVERIFY(wt::Visible(drill, box));
+        QVERIFY(wt::Caption(drill, box).startsWith(simple ? kRightSimple : kRightCompound));
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command2"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(EnkelsamTest)

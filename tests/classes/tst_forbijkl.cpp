@@ -456,6 +456,24 @@ private slots:
         QCOMPARE(wt::Caption(drill, "Label5"), ExpectedAnswer == 1 ? kRight : kWrong);
         QVERIFY(!wt::Caption(drill, "Text2").isEmpty());
     }
+
+    // With the keyboard alone: Enter starts, Tab and the arrows go to the
+    // class, Space chooses it.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        fixture::Table("FORMULES", kWidths, {kChlorine});
+        forms::Form* drill = OpenDrill(5);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        // The non-metals stand first, the metals under them.
+        wt::TabTo(drill, Option(7));
+        wt::Key(drill, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(drill), Option(8));
+        wt::Key(drill, Qt::Key_Up);
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Caption(drill, "Label5"), kRight);
+    }
 };
 
 QTEST_MAIN(ForbijklTest)

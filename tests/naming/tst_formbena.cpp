@@ -827,6 +827,46 @@ private slots:
         QVERIFY(!wt::Window("formbena"));
     }
 
+
+    // With the keyboard alone: Enter starts; in each list that opens, the
+    // arrows go to the piece and Space chooses it, and the focus goes on to
+    // the next list; Enter moves on. The next name is typed: Tab to
+    // "Naam intikken", Space, the letters, Enter.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = [] {
+            fixture::Table(QStringLiteral("FORMULES"), kWidths, {kPotassiumChloride, kSalt});
+            forms::Form* menu = wt::Show("blz1");
+            wt::Choose(menu, "formulenaarbenaming");
+            return wt::Window("formbena");
+        }();
+        QVERIFY(drill);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command4"));
+        const int beeps = wt::Beeps();
+        const QStringList pieces{FormulaColumn2[ShownRow()].trimmed(), FormulaColumn3[ShownRow()].trimmed(),
+                                 FormulaColumn4[ShownRow()].trimmed(), FormulaColumn5[ShownRow()].trimmed()};
+        for (int n = 1; n <= 4; ++n) {
+            if (pieces[n - 1].isEmpty())
+                continue;
+            wt::ChooseItemWithKeys(drill, List(n), wt::ItemRow(drill, List(n), Entry(pieces[n - 1])));
+        }
+        QCOMPARE(wt::Caption(drill, "Text3"), kWholeNameFound);
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command4"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+
+        wt::PressWithKeys(drill, "Command9");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Text1"));
+        QTest::keyClicks(drill->focusWidget(), CurrentName);
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::Caption(drill, "Text3"), kTypedRight);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        QCOMPARE(wt::Beeps(), beeps);
+    }
 };
 
 QTEST_MAIN(FormbenaTest)

@@ -346,6 +346,32 @@ private slots:
         WaitForTheLanding(drill);
         QCOMPARE(VisibleFrames(drill), QList<int>{15});
     }
+
+    // With the keyboard alone: Enter starts and asks, Tab reaches the
+    // choices, the arrows go down them to the group of the element, Space
+    // chooses; Enter asks the next element.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = ox::OpenDrill("otzoekenoptabel", "OTUITPS");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        wt::Key(drill, Qt::Key_Return);
+        const QString first = Asked(drill);
+        const int group = GroupOf(first);
+        QVERIFY2(group >= 0, qPrintable(first));
+        wt::TabTo(drill, ox::Choice(0));
+        for (int k = 0; k < group; ++k)
+            wt::Key(drill, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(drill), ox::Choice(group));
+        QVERIFY(wt::Caption(drill, "Text1").isEmpty());
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Back(drill, "Text1"), forms::Rgb(0, 255, 0));
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        wt::Key(drill, Qt::Key_Return);
+        QVERIFY(Asked(drill) != first);
+    }
 };
 
 QTEST_MAIN(OtuitpsTest)

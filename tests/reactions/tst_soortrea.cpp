@@ -182,6 +182,30 @@ private slots:
         wt::Click(drill, "Command1");
         QVERIFY(wt::Window("blz1")->isVisible());
     }
+
+    // With the keyboard alone: Tab to "Start oefening", Space; Tab and the
+    // arrows to the scheme of the reaction, Space; on to the next.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        rx::Write({rx::kZincChloride, rx::kCarbonicAcid});
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "soortenreacties");
+        forms::Form* drill = wt::Window("soortrea");
+        wt::PressWithKeys(drill, "Command5");
+        QCOMPARE(QuestionIndex, std::int16_t(1));
+        const int kind = ReactionKind[rx::Row()];
+        wt::TabTo(drill, "Option1(0)");
+        for (int k = 1; k < kind; ++k)
+            wt::Key(drill, Qt::Key_Down);
+        const int beeps = wt::Beeps();
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::Caption(drill, "Text1"), QStringLiteral("Goed zo!  En nu de volgende oefening."));
+        QCOMPARE(wt::Back(drill, "Text1"), kGreen);
+        wt::PressWithKeys(drill, "Command3");
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(SoortreaTest)
