@@ -86,16 +86,31 @@ Colour ReadableOn(Colour back, Colour wanted)
 
 Colour GreyedOn(Colour back, Colour fore)
 {
-    // Halfway to the background at most, and never so far that the text
-    // stops reading (3:1, the legibility rule for the program's bold text).
-    const QColor from = ToQColor(ReadableOn(back, fore));
+    // Faded towards the background, halfway at most, and never so far that
+    // the text stops reading (3:1, the legibility rule for the program's
+    // bold text).
+    const Colour readable = ReadableOn(back, fore);
+    const QColor from = ToQColor(readable);
     const QColor to = ToQColor(back);
     for (int step = 10; step >= 0; --step) {
         const Colour grey = GreyLike(ColourOf(Mixed(from, to, step / 20.0)));
-        if (Contrast(grey, back) >= 3.0)
+        if (grey != readable && Contrast(grey, back) >= 3.0)
             return grey;
     }
-    return ColourOf(from);
+    // Text that only just reads (white on magenta) has no room to fade: it
+    // turns to the grey on the other side of the background that is
+    // nearest to it and still reads.
+    const bool lighter = Luminance(readable) > Luminance(back);
+    Colour nearest = readable;
+    for (int v = 0; v <= 255; ++v) {
+        const Colour grey = Rgb(v, v, v);
+        const bool otherSide = lighter ? Luminance(grey) < Luminance(back) : Luminance(grey) > Luminance(back);
+        if (!otherSide || Contrast(grey, back) < 3.0)
+            continue;
+        if (nearest == readable || Contrast(grey, back) < Contrast(nearest, back))
+            nearest = grey;
+    }
+    return nearest;
 }
 
 RolePair ColoursOf(const ColourRole& role)
@@ -132,6 +147,18 @@ QString WithLineBreaks(const QString& caption)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+// An arrow key on a control of an array goes to the nearest member that
+// way; false for any other key.
+bool MovedAlongArray(Control* control, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    event->accept();
+    control->form()->moveFocusTowards(control, Qt::Key(key));
+    return true;
 }
 
 Qt::Alignment AlignmentOf(unsigned flags)
@@ -415,15 +442,9 @@ void Label::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat() && handlers_.click && isVisible() && isEnabled())
             fireClick();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        event->accept();
-        form_->moveFocusTowards(this, Qt::Key(event->key()));
-        return;
     default:
-        QWidget::keyPressEvent(event);
+        if (!MovedAlongArray(this, event))
+            QWidget::keyPressEvent(event);
     }
 }
 
@@ -575,17 +596,11 @@ void Option::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             click();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    default:
         // The arrows go from choice to choice without choosing: every
         // choice is an answer, and only the one the pupil presses counts.
-        event->accept();
-        form_->moveFocusTowards(this, Qt::Key(event->key()));
-        return;
-    default:
-        QRadioButton::keyPressEvent(event);
+        if (!MovedAlongArray(this, event))
+            QRadioButton::keyPressEvent(event);
     }
 }
 

@@ -654,6 +654,39 @@ private slots:
             QCOMPARE(is.hsvHue(), was.hsvHue());
     }
 
+    // The text of a control out of use: greyed, unlike the text in use,
+    // and still readable, also where the text only just reads.
+    void disabledTextIsGreyedYetReadable_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("fore");
+        QTest::newRow("black on white") << Rgb(255, 255, 255) << Rgb(0, 0, 0);
+        QTest::newRow("white on black") << Rgb(0, 0, 0) << Rgb(255, 255, 255);
+        QTest::newRow("navy on light yellow") << Rgb(255, 255, 192) << Rgb(0, 0, 128);
+        QTest::newRow("white on magenta") << Rgb(255, 0, 255) << Rgb(255, 255, 255);
+        QTest::newRow("white on red") << Rgb(255, 0, 0) << Rgb(255, 255, 255);
+        QTest::newRow("black on dark teal") << Rgb(0, 64, 96) << Rgb(0, 0, 0);
+        QTest::newRow("grey on grey") << Rgb(128, 128, 128) << Rgb(120, 120, 120);
+    }
+
+    void disabledTextIsGreyedYetReadable()
+    {
+        QFETCH(int, back);
+        QFETCH(int, fore);
+        auto luminance = [](Colour colour) {
+            const QColor c = ToQColor(colour);
+            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const Colour greyed = GreyedOn(back, fore);
+        const QColor shown = ToQColor(greyed);
+        QCOMPARE(shown.red(), shown.green());
+        QCOMPARE(shown.green(), shown.blue());
+        QVERIFY(greyed != ReadableOn(back, fore));
+        const double a = luminance(greyed), b = luminance(back);
+        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+    }
+
     void beepsAreCounted()
     {
         wt::Session session;

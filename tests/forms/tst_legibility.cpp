@@ -322,6 +322,9 @@ private slots:
                 if (c->caption().trimmed().isEmpty())
                     break;
                 const QColor back = forms::ToQColor(c->backColour());
+                // (A heading the drill has disabled already is first seen
+                // enabled.)
+                w->setEnabled(true);
                 const QColor enabled = Ink(w, back);
                 w->setEnabled(false);
                 judge(enabled, Ink(w, back), back);

@@ -70,13 +70,26 @@ void Click(forms::Form* form, const QString& objectName)
     Settle();
 }
 
-void ClickItem(forms::Form* form, const QString& objectName, int row)
+namespace {
+
+// Item 'row' of a visible list box, scrolled into sight; null when there is
+// no such list or item.
+QListWidgetItem* ShownItem(forms::Form* form, const QString& objectName, int row)
 {
     auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
-    QVERIFY2(list && list->isVisible(), qPrintable(objectName + QStringLiteral(" is not a visible list")));
-    QListWidgetItem* item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
+    QListWidgetItem* item = list && list->isVisible() ? list->item(row) : nullptr;
+    if (item)
+        list->scrollToItem(item);
+    return item;
+}
+
+}  // namespace
+
+void ClickItem(forms::Form* form, const QString& objectName, int row)
+{
+    QListWidgetItem* item = ShownItem(form, objectName, row);
+    QVERIFY2(item, qPrintable(objectName + QStringLiteral(" has no visible item %1").arg(row)));
+    QListWidget* list = item->listWidget();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     Settle();
 }
@@ -103,12 +116,9 @@ void DoubleClick(forms::Form* form, const QString& objectName)
 
 void DoubleClickItem(forms::Form* form, const QString& objectName, int row)
 {
-    auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
-    QVERIFY2(list && list->isVisible(), qPrintable(objectName + QStringLiteral(" is not a visible list")));
-    QListWidgetItem* item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    DoubleClickAt(list->viewport(), list->visualItemRect(item).center());
+    QListWidgetItem* item = ShownItem(form, objectName, row);
+    QVERIFY2(item, qPrintable(objectName + QStringLiteral(" has no visible item %1").arg(row)));
+    DoubleClickAt(item->listWidget()->viewport(), item->listWidget()->visualItemRect(item).center());
 }
 
 int ItemRow(forms::Form* form, const QString& objectName, const QString& text)
