@@ -92,6 +92,19 @@ public:
 
 [[maybe_unused]] const bool registered = Register<Proef>("proef");
 
+// The contrast ratio of two colours as the usual accessibility rules
+// define it.
+double ContrastOf(Colour first, Colour second)
+{
+    auto luminance = [](Colour colour) {
+        const QColor c = ToQColor(colour);
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(first), b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 }  // namespace
 
 class FormsTest : public QObject {
@@ -639,14 +652,8 @@ private slots:
         QFETCH(int, back);
         QFETCH(int, wanted);
         QFETCH(bool, kept);
-        auto luminance = [](Colour colour) {
-            const QColor c = ToQColor(colour);
-            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         const Colour shown = ReadableOn(back, wanted);
-        const double a = luminance(shown), b = luminance(back);
-        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+        QVERIFY(ContrastOf(shown, back) >= 3.0);
         QCOMPARE(shown == wanted, kept);
         // A colour that had to change keeps its hue: only darker or lighter.
         const QColor was = ToQColor(wanted), is = ToQColor(shown);
@@ -673,18 +680,12 @@ private slots:
     {
         QFETCH(int, back);
         QFETCH(int, fore);
-        auto luminance = [](Colour colour) {
-            const QColor c = ToQColor(colour);
-            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         const Colour greyed = GreyedOn(back, fore);
         const QColor shown = ToQColor(greyed);
         QCOMPARE(shown.red(), shown.green());
         QCOMPARE(shown.green(), shown.blue());
         QVERIFY(greyed != ReadableOn(back, fore));
-        const double a = luminance(greyed), b = luminance(back);
-        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+        QVERIFY(ContrastOf(greyed, back) >= 3.0);
     }
 
     void beepsAreCounted()
