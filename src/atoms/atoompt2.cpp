@@ -94,7 +94,8 @@ public:
         timer("Timer1")->setEnabled(true);
         Command* next = command("Command3");
         next->show();
-        MakeFirstInTabOrder(next);
+        // The button the pupil keeps pressing comes first when tabbing round.
+        putFirstInTabOrder(next);
         command("Command1")->hide();
         next->setFocus();
     }
@@ -161,19 +162,6 @@ private:
     int IntervalFor(int value) const { return 5000 - (4800 * value) / ScrollRange; }
 
     static int CurrentRow() { return PractisedRow(QuestionIndex); }
-
-    // The button the pupil keeps pressing comes first when tabbing round.
-    void MakeFirstInTabOrder(Command* first)
-    {
-        QWidget* previous = first;
-        for (Control* c : controls()) {
-            QWidget* w = c->widget();
-            if (!w || w == first || w->focusPolicy() == Qt::NoFocus)
-                continue;
-            QWidget::setTabOrder(previous, w);
-            previous = w;
-        }
-    }
 
     std::int16_t ScrollRange = 1000;
 };

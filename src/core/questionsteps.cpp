@@ -7,12 +7,10 @@ using namespace ATOOMCST;
 
 void StepToNextQuestion(forms::Command* next, forms::Command* previous)
 {
-    if (QuestionCount == QuestionIndex + 1) {
-        next->hide();
-    } else {
-        next->show();
-        previous->show();
-    }
+    // Past the step there is always a question before this one, so the way
+    // back stays open, also in a table of two questions.
+    next->setVisible(QuestionCount != QuestionIndex + 1);
+    previous->show();
     ++QuestionIndex;
     if (QuestionIndex > QuestionCount) {
         QuestionIndex = QuestionCount;
@@ -22,12 +20,9 @@ void StepToNextQuestion(forms::Command* next, forms::Command* previous)
 
 void StepToPreviousQuestion(forms::Command* previous, forms::Command* next)
 {
-    if (QuestionIndex == 2) {
-        previous->hide();
-    } else {
-        previous->show();
-        next->show();
-    }
+    // Past the step there is always a question after this one.
+    previous->setVisible(QuestionIndex != 2);
+    next->show();
     --QuestionIndex;
     if (QuestionIndex < 1) {
         QuestionIndex = 1;

@@ -4,11 +4,11 @@
 #include "forms/controls.h"
 
 // One question on. The step to the last question hides the next button;
-// any other step shows both buttons. Past the last question the drill stays
-// on it and beeps.
+// the previous button is shown after every step. Past the last question the
+// drill stays on it and beeps.
 void StepToNextQuestion(forms::Command* next, forms::Command* previous);
 
 // One question back. The step to the first question hides the previous
-// button; any other step shows both. Before the first question the drill
-// stays on it and beeps.
+// button; the next button is shown after every step. Before the first
+// question the drill stays on it and beeps.
 void StepToPreviousQuestion(forms::Command* previous, forms::Command* next);

@@ -54,7 +54,8 @@ public:
     }
 };
 
-// Lines and frames only decorate: a screen reader passes them by.
+// Lines, frames and the focus frame only decorate: a screen reader passes
+// them by.
 class DecorationAccessible : public QAccessibleWidget {
 public:
     explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
@@ -77,7 +78,8 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = qobject_cast<Picture*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (qobject_cast<Line*>(object) || qobject_cast<Shape*>(object))
+    // The frame round the focus shows what the reader says already.
+    if (qobject_cast<Line*>(object) || qobject_cast<Shape*>(object) || qobject_cast<FocusFrame*>(object))
         return new DecorationAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

@@ -14,7 +14,9 @@
 #include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace forms {
 
@@ -40,6 +42,24 @@ double Contrast(Colour a, Colour b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The grey that has the luminance of this colour, so that it stands out
+// from a background just as much.
+Colour GreyLike(Colour colour)
+{
+    const double luminance = Luminance(colour);
+    const double value = luminance <= 0.03928 / 12.92 ? luminance * 12.92 : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
+    const int v = std::clamp(int(std::lround(value * 255)), 0, 255);
+    return Rgb(v, v, v);
+}
+
+QColor Mixed(const QColor& from, const QColor& to, double t)
+{
+    auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+Colour ColourOf(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+
 }  // namespace
 
 Colour ReadableOn(Colour back, Colour wanted)
@@ -57,13 +77,40 @@ Colour ReadableOn(Colour back, Colour wanted)
     const QColor from = ToQColor(wanted);
     const QColor to = ToQColor(towards);
     for (int step = 1; step < 8; ++step) {
-        const double t = step / 8.0;
-        auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-        const Colour mixed = Rgb(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+        const Colour mixed = ColourOf(Mixed(from, to, step / 8.0));
         if (Contrast(mixed, back) >= 4.5)
             return mixed;
     }
     return towards;
+}
+
+Colour GreyedOn(Colour back, Colour fore)
+{
+    // Faded towards the background, halfway at most, and never so far that
+    // the text stops reading (3:1, the legibility rule for the program's
+    // bold text).
+    const Colour readable = ReadableOn(back, fore);
+    const QColor from = ToQColor(readable);
+    const QColor to = ToQColor(back);
+    for (int step = 10; step >= 0; --step) {
+        const Colour grey = GreyLike(ColourOf(Mixed(from, to, step / 20.0)));
+        if (grey != readable && Contrast(grey, back) >= 3.0)
+            return grey;
+    }
+    // Text that only just reads (white on magenta) has no room to fade: it
+    // turns to the grey on the other side of the background that is
+    // nearest to it and still reads.
+    const bool lighter = Luminance(readable) > Luminance(back);
+    Colour nearest = readable;
+    for (int v = 0; v <= 255; ++v) {
+        const Colour grey = Rgb(v, v, v);
+        const bool otherSide = lighter ? Luminance(grey) < Luminance(back) : Luminance(grey) > Luminance(back);
+        if (!otherSide || Contrast(grey, back) < 3.0)
+            continue;
+        if (nearest == readable || Contrast(grey, back) < Contrast(nearest, back))
+            nearest = grey;
+    }
+    return nearest;
 }
 
 RolePair ColoursOf(const ColourRole& role)
@@ -100,6 +147,18 @@ QString WithLineBreaks(const QString& caption)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+// An arrow key on a control of an array goes to the nearest member that
+// way; false for any other key.
+bool MovedAlongArray(Control* control, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    event->accept();
+    control->form()->moveFocusTowards(control, Qt::Key(key));
+    return true;
 }
 
 Qt::Alignment AlignmentOf(unsigned flags)
@@ -190,6 +249,7 @@ void Control::setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 void Control::setGeometryTwips(int left, int top, int width, int height)
 {
     twips_ = QRect(left, top, width, height);
+    form_->forgetTabOrder();
     relayout();
 }
 
@@ -327,6 +387,8 @@ void Label::applyFont()
     update();
 }
 
+Colour Label::shownForeColour() const { return isEnabled() ? fore_ : GreyedOn(back_, fore_); }
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -338,16 +400,52 @@ void Label::paintEvent(QPaintEvent*)
         area.adjust(1, 1, -1, -1);
     }
     painter.setClipRect(area);
-    painter.setPen(ToQColor(fore_));
+    painter.setPen(ToQColor(shownForeColour()));
     painter.setFont(font());
     const int m = margin();
     painter.drawText(area.adjusted(m, 0, -m, 0), int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap, shown_);
 }
 
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    endsDoubleClick_ = false;
+    QWidget::mousePressEvent(event);
+}
+
+// Qt delivers a double-click as press, release, double-click, release: the
+// first release is the Click, the second belongs to the double-click, which
+// no window answers. A pupil's double-click is one answer, not two.
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    endsDoubleClick_ = true;
+    event->accept();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (std::exchange(endsDoubleClick_, false))
+        return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         fireClick();
+}
+
+// A label that answers a click takes the focus from the keyboard (see
+// Form::bind); Space or Enter then presses it, the arrow keys go to the
+// nearest member of its array that way (the next key of a keyboard).
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat() && handlers_.click && isVisible() && isEnabled())
+            fireClick();
+        return;
+    default:
+        if (!MovedAlongArray(this, event))
+            QWidget::keyPressEvent(event);
+    }
 }
 
 // ------------------------------------------------------------------ Command
@@ -358,7 +456,16 @@ Command::Command(Form* form, QWidget* parent, const ControlSpec& row)
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+    // The caption of a button out of use is greyed, not washed out.
+    QPalette p = palette();
+    const Colour face = ColourOf(p.color(QPalette::Active, QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               ToQColor(GreyedOn(face, ColourOf(p.color(QPalette::Active, QPalette::ButtonText)))));
+    setPalette(p);
 }
+
+// The second click of a double-click does not press the button again.
+void Command::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void Command::setCaption(const QString& caption)
 {
@@ -473,8 +580,32 @@ void Option::applyColours()
     p.setColor(QPalette::WindowText, ToQColor(fore_));
     p.setColor(QPalette::Button, ToQColor(back_));
     p.setColor(QPalette::ButtonText, ToQColor(fore_));
+    const QColor greyed = ToQColor(GreyedOn(back_, fore_));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
     setPalette(p);
 }
+
+void Option::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter chooses the option with the focus, as Space and a click do.
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    default:
+        // The arrows go from choice to choice without choosing: every
+        // choice is an answer, and only the one the pupil presses counts.
+        if (!MovedAlongArray(this, event))
+            QRadioButton::keyPressEvent(event);
+    }
+}
+
+// A double-click chooses once; the second click has nothing to add.
+void Option::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 // ------------------------------------------------------------------ ListBox
 
@@ -502,12 +633,27 @@ ListBox::ListBox(Form* form, QWidget* parent, const ControlSpec& row)
     applyColours();
 }
 
+// The keys move along the entries without choosing (every choice is an
+// answer, and the pupil who looks for the right entry passes wrong ones);
+// Space or Enter chooses the entry they rest on, as a click does.
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
-    const int before = listIndex();
-    QListWidget::keyPressEvent(event);
-    if (listIndex() != before && listIndex() >= 0)
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        if (event->isAutoRepeat() || currentRow() < 0)
+            return;
+        setCurrentRow(currentRow());
+        item(currentRow())->setSelected(true);
         fireClick();
+        return;
+    }
+    // Without selection, the arrows, Home, End and typed letters move the
+    // current entry only.
+    const SelectionMode mode = selectionMode();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    QListWidget::keyPressEvent(event);
+    setSelectionMode(mode);
 }
 
 bool ListBox::Before(const QString& a, const QString& b)
@@ -519,8 +665,8 @@ bool ListBox::Before(const QString& a, const QString& b)
 int ListBox::listIndex() const
 {
     // The entry the focus rests on is not chosen until it is selected.
-    const QListWidgetItem* item = currentItem();
-    return item && item->isSelected() ? currentRow() : -1;
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : row(chosen.first());
 }
 
 QString ListBox::caption() const
@@ -605,6 +751,11 @@ void ListBox::applyColours()
     QPalette p = palette();
     p.setColor(QPalette::Base, ToQColor(back_));
     p.setColor(QPalette::Text, ToQColor(fore_));
+    // A list out of use shows its entries, the chosen one too, greyed.
+    const QColor greyed = ToQColor(GreyedOn(back_, fore_));
+    p.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, greyed);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, ToQColor(back_));
     setPalette(p);
 }
 
@@ -642,12 +793,15 @@ void LineText::applyColours()
     QPalette p = palette();
     p.setColor(QPalette::Base, ToQColor(back_));
     p.setColor(QPalette::Text, ToQColor(fore_));
+    p.setColor(QPalette::Disabled, QPalette::Text, ToQColor(GreyedOn(back_, fore_)));
     setPalette(p);
 }
 
 AreaText::AreaText(Form* form, QWidget* parent, const ControlSpec& row) : QTextEdit(parent), TextBox(form, row)
 {
     setAcceptRichText(false);
+    // Tab moves on to the next control, as everywhere; it is never typed.
+    setTabChangesFocus(true);
     setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(alignment_);
@@ -680,6 +834,7 @@ void AreaText::applyColours()
     QPalette p = palette();
     p.setColor(QPalette::Base, ToQColor(back_));
     p.setColor(QPalette::Text, ToQColor(fore_));
+    p.setColor(QPalette::Disabled, QPalette::Text, ToQColor(GreyedOn(back_, fore_)));
     setPalette(p);
 }
 
@@ -688,11 +843,26 @@ void AreaText::applyColours()
 ScrollBar::ScrollBar(Form* form, QWidget* parent, const ControlSpec& row)
     : QScrollBar(Qt::Horizontal, parent), Control(form, row)
 {
+    // The keyboard reaches it too (its arrows move it); a click on it leaves
+    // the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setRange(row.extra.min, row.extra.max);
     setSingleStep(row.extra.smallChange);
     setPageStep(1);
     setValue(row.extra.value);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { fireChange(); });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows move the thumb the way they point (Qt turns them round on
+    // a scroll bar): left is towards the minimum.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        event->accept();
+        triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 // ------------------------------------------------------------------ Line

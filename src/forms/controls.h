@@ -28,6 +28,10 @@ QColor ToQColor(Colour colour);
 // colour the pupil chose may be as dark as black text.
 Colour ReadableOn(Colour back, Colour wanted);
 
+// The text colour of a disabled control: a grey that lies towards the
+// background, so that the control looks out of use, yet still reads on it.
+Colour GreyedOn(Colour back, Colour fore);
+
 // The background and text colour a role gives under the current colour
 // scheme; -1 where the role keeps the control's own.
 struct RolePair {
@@ -169,10 +173,15 @@ public:
     void setAlignment(Qt::Alignment alignment) override;
     bool border() const { return border_; }
     void setBorder(bool border);
+    // The colour the caption is drawn in: greyed while the label is disabled.
+    Colour shownForeColour() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void applyColours() override { update(); }
     void applyFont() override;
     QStringList singleLines() const override;
@@ -184,6 +193,7 @@ private:
     QString caption_;
     QString shown_;   // line breaks as Qt draws them
     bool border_ = false;
+    bool endsDoubleClick_ = false;   // the next release is the second click of a double-click
 };
 
 class Command : public QPushButton, public Control {
@@ -198,6 +208,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
 
@@ -220,6 +231,8 @@ public:
 
 protected:
     void applyColours() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // The whole control takes the click, not only its circle and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     QStringList singleLines() const override;
@@ -316,6 +329,9 @@ public:
     FORMS_CONTROL_MEMBERS
     ScrollBar(Form* form, QWidget* parent, const ControlSpec& row);
     QWidget* widget() override { return this; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class Line : public QWidget, public Control {

@@ -8,7 +8,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <climits>
 
 namespace forms {
 namespace detail {
@@ -90,7 +93,72 @@ int CharacterOf(const QKeyEvent* event)
     return int(static_cast<unsigned char>(byte));
 }
 
+// A stop of the keyboard: a control that is on the screen, in use, and
+// takes the focus from Tab. Qt takes Tab from all options of a group but
+// the one last focused (its arrows would then choose as they go); here
+// every option is a stop of its own.
+bool IsTabStop(const Control* c)
+{
+    const QWidget* w = c->widget();
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
+    return c->kind() == Kind::Option ? w->focusPolicy() != Qt::NoFocus : (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
 }  // namespace
+
+// ------------------------------------------------------------------ FocusFrame
+
+FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("focusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusFrame::follow(QWidget* control)
+{
+    following_ = control;
+    if (!control || !control->isVisible()) {
+        hide();
+        return;
+    }
+    auto* form = qobject_cast<Form*>(window());
+    // About a point and a half wide each, never under two pixels.
+    ring_ = std::max(2, int(std::lround(20 * (form ? form->scale() : 1.0 / 15))));
+    const QRect box(control->mapTo(parentWidget(), QPoint(0, 0)), control->size());
+    setGeometry(box.adjusted(-ring_, -ring_, ring_, ring_));
+    show();
+    raise();
+    update();
+}
+
+QColor FocusFrame::outerColour() const
+{
+    auto* form = qobject_cast<Form*>(window());
+    return ToQColor(ReadableOn(form ? form->backColour() : Rgb(192, 192, 192), -1));
+}
+
+QColor FocusFrame::innerColour() const
+{
+    return outerColour() == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void FocusFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    auto band = [&painter](const QRect& r, int w, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+        painter.fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+        painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+    };
+    band(rect(), ring_, outerColour());
+    band(rect().adjusted(ring_, ring_, -ring_, -ring_), ring_, innerColour());
+}
+
+// ------------------------------------------------------------------ Form
 
 Form::Form(const char* name, const char* caption, std::span<const ControlSpec> controls,
            std::span<const MenuSpec> menu, ColourRole window)
@@ -138,9 +206,14 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
     else
         design_ = QSize(maxRight + std::max(0, minLeft), maxBottom + std::max(0, minTop));
     setBackColour(Rgb(192, 192, 192));
+    frame_ = new FocusFrame(canvas_);
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The controls go now: nothing may look for a next one to focus.
+    closing_ = true;
+}
 
 Control* Form::create(const ControlSpec& row)
 {
@@ -176,7 +249,17 @@ Control* Form::create(const ControlSpec& row)
     }
     for (const Binder& binder : binders_.value(control->name().toLower()))
         binder(control->handlers());
+    TakeFocusIfClickable(control);
+    forgetTabOrder();
     return control;
+}
+
+void Form::TakeFocusIfClickable(Control* control)
+{
+    // Only from the keyboard: a pupil's click on a key leaves the focus
+    // where it was (on the button that Enter should press next).
+    if (control->kind() == Kind::Label && control->handlers().click)
+        control->widget()->setFocusPolicy(Qt::TabFocus);
 }
 
 void Form::buildMenu(std::span<const MenuSpec> menu)
@@ -252,6 +335,7 @@ void Form::bind(const char* name, Binder binder)
     for (Control* c : order_) {
         if (c->name().toLower() == key) {
             binder(c->handlers());
+            TakeFocusIfClickable(c);
             found = true;
         }
     }
@@ -332,6 +416,8 @@ void Form::relayout()
     setFont(windowFont);
     for (Control* c : order_)
         c->relayout();
+    if (frame_->isVisible())
+        frame_->follow(frame_->following());
 }
 
 void Form::closeBox()
@@ -367,6 +453,22 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        frame_->follow(static_cast<QWidget*>(watched));
+        break;
+    case QEvent::FocusOut:
+        if (frame_->following() == watched)
+            frame_->follow(nullptr);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (frame_->following() == watched)
+            frame_->follow(frame_->following());
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::KeyPress) {
         for (Control* c : order_) {
             if (c->widget() == watched) {
@@ -381,13 +483,140 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 void Form::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         detail::Activated(this);
+        // A window that gave the focus to none of its controls starts with
+        // the first in reading order, as the keyboard goes round.
+        if (!focusWidget())
+            focusNextPrevChild(true);
+    }
     QWidget::changeEvent(event);
+}
+
+Control* Form::controlOf(const QWidget* widget) const
+{
+    for (Control* c : order_) {
+        const QWidget* w = c->widget();
+        if (w && (w == widget || w->isAncestorOf(widget)))
+            return c;
+    }
+    return nullptr;
+}
+
+const std::vector<Control*>& Form::tabOrder()
+{
+    if (tabOrderKnown_)
+        return tabOrder_;
+    std::vector<Control*> all;
+    for (Control* c : order_) {
+        if (c->widget() && c->kind() != Kind::Line && c->kind() != Kind::Shape)
+            all.push_back(c);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const Control* a, const Control* b) {
+        return a->top() != b->top() ? a->top() < b->top() : a->left() < b->left();
+    });
+    // A line holds what starts above the middle of the shortest control on
+    // it; along a line the order is from left to right.
+    for (size_t i = 0; i < all.size();) {
+        const int top = all[i]->top();
+        int shortest = all[i]->height();
+        size_t j = i + 1;
+        while (j < all.size() && all[j]->top() < top + shortest / 2) {
+            shortest = std::min(shortest, all[j]->height());
+            ++j;
+        }
+        std::stable_sort(all.begin() + qsizetype(i), all.begin() + qsizetype(j),
+                         [](const Control* a, const Control* b) { return a->left() < b->left(); });
+        i = j;
+    }
+    if (firstInTab_) {
+        const auto it = std::find(all.begin(), all.end(), firstInTab_);
+        if (it != all.end())
+            std::rotate(all.begin(), it, it + 1);
+    }
+    tabOrder_ = std::move(all);
+    tabOrderKnown_ = true;
+    return tabOrder_;
+}
+
+void Form::putFirstInTabOrder(Control* control)
+{
+    firstInTab_ = control;
+    forgetTabOrder();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    if (closing_)
+        return false;
+    const std::vector<Control*>& order = tabOrder();
+    const qsizetype n = qsizetype(order.size());
+    if (n == 0)
+        return false;
+    // From where the focus is, also when that control has just been hidden
+    // or disabled: the round goes on from its place.
+    const Control* current = controlOf(focusWidget());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (order[size_t(i)] == current)
+            at = i;
+    }
+    if (at < 0)
+        at = next ? n - 1 : 0;
+    for (qsizetype step = 1; step <= n; ++step) {
+        Control* c = order[size_t(((at + (next ? step : -step)) % n + n) % n)];
+        if (IsTabStop(c)) {
+            if (c != current)
+                c->widget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::moveFocusTowards(Control* from, Qt::Key arrow)
+{
+    const QRect here(from->left(), from->top(), from->width(), from->height());
+    const bool sideways = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
+    auto within = [](int middle, int start, int size) { return middle >= start && middle < start + size; };
+    Control* best = nullptr;
+    int nearest = INT_MAX;
+    for (Control* c : order_) {
+        if (c == from || c->kind() != from->kind() || c->name() != from->name() || !IsTabStop(c))
+            continue;
+        const QRect there(c->left(), c->top(), c->width(), c->height());
+        // Only what stands in the row (or column) of the control counts, the
+        // next key to the right on the same row however far: a member is in
+        // line when its middle is within the span of the other, or the
+        // other's middle within its span.
+        const bool inLine = sideways ? within(there.center().y(), here.top(), here.height())
+                                           || within(here.center().y(), there.top(), there.height())
+                                     : within(there.center().x(), here.left(), here.width())
+                                           || within(here.center().x(), there.left(), there.width());
+        int distance = 0;
+        switch (arrow) {
+        case Qt::Key_Right: distance = there.center().x() - here.center().x(); break;
+        case Qt::Key_Left: distance = here.center().x() - there.center().x(); break;
+        case Qt::Key_Down: distance = there.center().y() - here.center().y(); break;
+        case Qt::Key_Up: distance = here.center().y() - there.center().y(); break;
+        default: return false;
+        }
+        if (inLine && distance > 0 && distance < nearest) {
+            nearest = distance;
+            best = c;
+        }
+    }
+    if (!best)
+        return false;
+    best->widget()->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 bool Form::handleKey(Control* control, QKeyEvent* event)
 {
+    // Tab and Shift+Tab move the focus; they are never typed.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
     int keyCode = KeyCodeOf(event);
     const int shift = ShiftOf(event);
     if (keyCode != 0) {
@@ -424,7 +653,12 @@ bool Form::handleKey(Control* control, QKeyEvent* event)
             return true;
         }
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !dynamic_cast<Command*>(control)) {
+    // Enter presses the control with the focus when it answers a click
+    // itself; elsewhere (a list, a text box) it presses the default button.
+    const bool pressesItself = control
+        && (control->kind() == Kind::Command || control->kind() == Kind::Option
+            || (control->kind() == Kind::Label && control->handlers().click));
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !pressesItself) {
         for (Control* c : order_) {
             auto* button = dynamic_cast<Command*>(c);
             if (button && button->isDefaultButton() && button->visible() && button->enabled()) {

@@ -15,6 +15,30 @@
 
 namespace forms {
 
+// The frame around the control with the keyboard focus: a black and a white
+// ring side by side, so that it stands out on any colour of window and
+// control. One per window, over everything else on it.
+class FocusFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget* parent);
+    // Goes round this control, or hides for none.
+    void follow(QWidget* control);
+    QWidget* following() const { return following_; }
+    // Pixels of each ring.
+    int ring() const { return ring_; }
+    // The outer ring stands out from the window, the inner one from the outer.
+    QColor outerColour() const;
+    QColor innerColour() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QWidget* following_ = nullptr;
+    int ring_ = 2;
+};
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +52,8 @@ public:
     // Controls by name (without regard to case) and index (-1 for a single
     // control); null when the window has no such control.
     Control* control(QAnyStringView name, int index = -1) const;
+    // The control that this widget is, or is a part of; null for none.
+    Control* controlOf(const QWidget* widget) const;
     Label* label(QAnyStringView name, int index = -1) const;
     Command* command(QAnyStringView name, int index = -1) const;
     Option* option(QAnyStringView name, int index = -1) const;
@@ -58,6 +84,18 @@ public:
     void applyColourRoles();
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
+
+    // Tab and Shift+Tab go round the controls that answer a click (labels
+    // with a Click handler included), the text boxes and the scroll bars, in
+    // reading order: down the window line by line, each line from left to
+    // right. This control comes first in that round, the others after it.
+    void putFirstInTabOrder(Control* control);
+    // Places changed: the order is worked out again when next needed.
+    void forgetTabOrder() { tabOrderKnown_ = false; }
+    // Gives the focus to the nearest member of the control's array in the
+    // direction of an arrow key; false when there is none that way.
+    bool moveFocusTowards(Control* from, Qt::Key arrow);
+    FocusFrame* focusFrame() const { return frame_; }
 
     // The design area in twips and the pixels per twip it is shown at.
     QSize designSize() const { return design_; }
@@ -94,6 +132,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     using Binder = std::function<void(Handlers&)>;
@@ -104,6 +143,9 @@ private:
     void relayout();
     // Returns true when the key was dealt with.
     bool handleKey(Control* control, QKeyEvent* event);
+    const std::vector<Control*>& tabOrder();
+    // A label takes the focus from the keyboard once it answers a click.
+    static void TakeFocusIfClickable(Control* control);
 
     QString name_;
     QWidget* canvas_ = nullptr;
@@ -119,6 +161,11 @@ private:
     Colour back_ = 0;
     ColourRole role_;
     bool keyPreview_ = false;
+    FocusFrame* frame_ = nullptr;
+    std::vector<Control*> tabOrder_;
+    bool tabOrderKnown_ = false;
+    Control* firstInTab_ = nullptr;
+    bool closing_ = false;
 };
 
 template <class W> void Form::OnClick(const char* name, void (W::*handler)(int))

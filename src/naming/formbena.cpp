@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <array>
+#include <utility>
 #include <vector>
 
 using namespace forms;
@@ -360,10 +361,13 @@ public:
     }
 
     // "Antwoord": the worked answer over the drill, which stays as it is
-    // behind it; the question is no more solved than it was.
+    // behind it; the question is no more solved than it was. It is read
+    // afresh from the question in hand, also when an earlier one is still
+    // open under the drill.
     void Command8_Click()
     {
         FocusTypingBox();
+        Unload(u"antwrd1");
         Show(u"antwrd1");
     }
 
@@ -551,12 +555,12 @@ public:
         // A blank, a bracket, a digit or a capital that the name itself asks
         // for here is let through; anything else outside the letters is not.
         const bool asked = !expected.isNull() && SameCharacter(ch, expected);
+        // A sign outside the letters beeps, and is then judged like any
+        // other key that is not the next letter: refused with the message,
+        // and after the last letter the name is judged.
         if (keyAscii != kReturn && keyAscii != kBackspace && (ch < QLatin1Char('A') || ch > QLatin1Char('z'))
-            && !asked) {
+            && !asked)
             Beep();
-            keyAscii = 0;
-            return;
-        }
         if (!asked) {
             keyAscii = 0;
             ShowFeedback(kWrongLetter);
@@ -626,6 +630,9 @@ private:
         ListOf(n)->setEnabled(true);
         label("label1", n - 1)->setEnabled(true);
         shape("Shape1", n - 1)->show();
+        // The pupil who chooses with the keys goes on in the next list.
+        if (std::exchange(ChoseInAList, false))
+            ListOf(n)->setFocus();
     }
 
     void CloseList(int n)
@@ -639,6 +646,7 @@ private:
     // prefix starts at the names.
     void SetUpLists()
     {
+        ChoseInAList = false;
         for (int n = 0; n < kLists; ++n) {
             shape("Shape1", n)->hide();
             label("label1", n)->setEnabled(false);
@@ -664,6 +672,8 @@ private:
     // can build it.
     void StartChoice()
     {
+        const Control* focus = controlOf(focusWidget());
+        ChoseInAList = focus && focus->kind() == Kind::List;
         text("Text3")->setText(QString());
         ReadyToMove = NameCanBeClicked() ? 0 : 1;
         command("Command9")->hide();
@@ -721,6 +731,7 @@ private:
     // open, since a further choice would add to a finished name.
     void Complete(const QString& message)
     {
+        ChoseInAList = false;
         for (int n = 1; n <= kLists; ++n)
             CloseList(n);
         ReadyToMove = 1;
@@ -812,6 +823,7 @@ private:
     std::vector<QString> SecondNames;
     std::int16_t ReadyToMove = 0;
     std::int16_t ListsMuted = 0;
+    bool ChoseInAList = false;   // the choice in hand was made in a list with the focus
     int TypingMode = -1;
     std::int16_t TypedPos = 1;
 };

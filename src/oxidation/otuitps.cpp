@@ -283,9 +283,7 @@ public:
             RestoreCell(CellAt(OrderPosition - 1));
             OrderPosition = 1;
         }
-        // Every pass through the order starts at its second element.
-        if (OrderPosition == 1)
-            OrderPosition = 2;
+        // Every pass asks the whole order, from its first element on.
         RestoreCell(CellAt(OrderPosition - 1));
         option("Option1", ChosenOption)->setValue(false);
 

@@ -231,6 +231,22 @@ private slots:
         for (int i = 0; i <= 5; ++i)
             QVERIFY(wt::Visible(menu, QStringLiteral("Command1(%1)").arg(i)));
     }
+
+    // With the keyboard alone: to the list, along it to an entry, Space to
+    // read about it; then to "Naar menu" and back.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        forms::Form* form = OpenBrowser("atomen");
+        const int row = wt::ItemRow(form, "List1", LineOf(kAtoms[2], kAtomWidths));
+        QVERIFY(row >= 0);
+        wt::ChooseItemWithKeys(form, "List1", row);
+        QCOMPARE(wt::Caption(form, "Text1"), QStringLiteral("Over lithium."));
+        wt::PressWithKeys(form, "Command1");
+        QVERIFY(!wt::Window("atoompt1"));
+        QCOMPARE(forms::Active(), wt::Window("blz1"));
+    }
 };
 
 QTEST_MAIN(Atoompt1Test)

@@ -379,6 +379,30 @@ private slots:
         QCOMPARE(CurrentTopic, 1);
         QVERIFY(wt::Visible(menu, "Command1(1)"));
     }
+
+    // With the keyboard alone: Enter starts and shows the first entry, the
+    // arrows move the TIJD bar, and Enter goes on to the next entry.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kMixedAtoms);
+        forms::Form* form = OpenTraining("atomen");
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command1"));
+        wt::Key(form, Qt::Key_Return);
+        wt::Key(form, Qt::Key_Return);
+        const int first = QuestionIndex;
+        QCOMPARE(wt::Caption(form, "Text5"), TopicColumn8[QuestionOrder[first]]);
+        wt::TabTo(form, "HScroll1");
+        const int value = form->hscroll(u"HScroll1")->value();
+        const int interval = form->timer(u"Timer1")->intervalMs();
+        wt::Key(form, Qt::Key_Left);   // towards "langzaam"
+        QVERIFY(form->hscroll(u"HScroll1")->value() < value);
+        QVERIFY(form->timer(u"Timer1")->intervalMs() > interval);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command3"));
+        wt::Key(form, Qt::Key_Return);
+        QVERIFY(QuestionIndex != first);
+        QCOMPARE(wt::Caption(form, "Text5"), TopicColumn8[QuestionOrder[QuestionIndex]]);
+    }
 };
 
 QTEST_MAIN(Atoompt2Test)

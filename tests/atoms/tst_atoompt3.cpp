@@ -188,8 +188,13 @@ private slots:
         QVERIFY(!wt::Visible(form, "Label1"));
         QCOMPARE(wt::Caption(form, "Label4"), Score(0, 1));
         QCOMPARE(wt::Caption(form, "Text1(0)"), prompt);
-        // Choosing with the keys is an answer.
+        // Going along the entries with the keys answers nothing either;
+        // choosing one with Space is an answer.
         wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_Down);
+        QVERIFY(!wt::Visible(form, "Label1"));
+        QCOMPARE(wt::Caption(form, "Label4"), Score(0, 1));
+        wt::Key(form, Qt::Key_Space);
         QVERIFY(wt::Visible(form, "Label1"));
         QCOMPARE(wt::Caption(form, "Label4").right(2), QStringLiteral(" 1"));
     }
@@ -429,6 +434,24 @@ private slots:
         QCOMPARE(forms::Active(), menu);
         QCOMPARE(CurrentTopic, 3);
         QVERIFY(wt::Visible(menu, "Command1(2)"));
+    }
+
+    // With the keyboard alone: a direction with Space, the right name found
+    // along the list and chosen with Space.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        forms::Form* form = OpenExercise("atomen");
+        wt::PressWithKeys(form, "Option1(0)");
+        QVERIFY(wt::Visible(form, "List1(0)"));
+        const QString prompt = wt::Caption(form, "Text1(0)");
+        const int entry = EntryPrompted(kAtoms, prompt, true, kAtomWidths);
+        QVERIFY2(entry >= 0, qPrintable(prompt));
+        const int row = wt::ItemRow(form, "List1(0)", Padded(kAtoms[entry].name, kAtomWidths[1]));
+        wt::ChooseItemWithKeys(form, "List1(0)", row);
+        QCOMPARE(wt::Caption(form, "Label1"), QStringLiteral("goed"));
+        QCOMPARE(wt::Caption(form, "Label4"), Score(1, 1));
     }
 };
 

@@ -204,7 +204,8 @@ private slots:
         QTest::newRow("next to the last hides next") << 3 << "nn" << 3 << false << true << 0 << "";
         QTest::newRow("back from the last") << 3 << "nnp" << 2 << true << true << 0 << "Command3";
         QTest::newRow("back to the first hides previous") << 3 << "np" << 1 << true << false << 0 << "Command2";
-        QTest::newRow("two statements leave only the end") << 2 << "np" << 1 << false << false << 0 << "";
+        QTest::newRow("two statements keep the way to the other") << 2 << "np" << 1 << true << false << 0 << "Command2";
+        QTest::newRow("two statements, on to the last") << 2 << "n" << 2 << false << true << 0 << "";
         QTest::newRow("after hiding, next shows previous again") << 3 << "npn" << 2 << true << true << 0
                                                                  << "Command2";
     }
@@ -316,6 +317,29 @@ private slots:
         }
         QCOMPARE(int(QuestionIndex), int(QuestionCount));
         QVERIFY(session.messages().isEmpty());
+    }
+
+    // With the keyboard alone: Enter starts, the arrows go to the answer,
+    // Space gives it, Enter goes on to the next statement.
+    void theKeyboardAlone()
+    {
+        wt::Session session;
+        forms::Form* form = Open();
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command1"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(1));
+        const bool isTrue = QuizAnswer[1].trimmed() == QLatin1String("J");
+        wt::TabTo(form, "Option1(0)");
+        if (!isTrue)
+            wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_Space);
+        QVERIFY(form->option(u"Option1", isTrue ? 0 : 1)->value());
+        const char* reply = isTrue ? "Text2" : "Text3";
+        QVERIFY(wt::Visible(form, reply));
+        QVERIFY2(wt::Caption(form, reply).startsWith(QStringLiteral("Juist!")), qPrintable(wt::Caption(form, reply)));
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command2"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
     }
 };
 

@@ -203,7 +203,8 @@ private slots:
         QTest::newRow("next to the last hides next") << 3 << "nn" << 3 << false << true << 0 << "";
         QTest::newRow("back from the last") << 3 << "nnp" << 2 << true << true << 0 << "Command2";
         QTest::newRow("back to the first hides previous") << 3 << "np" << 1 << true << false << 0 << "Command2";
-        QTest::newRow("two questions leave only the end") << 2 << "np" << 1 << false << false << 0 << "";
+        QTest::newRow("two questions keep the way to the other") << 2 << "np" << 1 << true << false << 0 << "Command2";
+        QTest::newRow("two questions, on to the last") << 2 << "n" << 2 << false << true << 0 << "";
     }
 
     void navigation()
@@ -337,6 +338,28 @@ private slots:
                 wt::Click(form, "Command2");
         }
         QCOMPARE(int(QuestionIndex), int(QuestionCount));
+    }
+
+    // With the keyboard alone: Enter starts, the arrows go to the right
+    // choice, Space gives it, Enter goes on to the next question.
+    void theKeyboardAlone()
+    {
+        wt::Session session;
+        forms::Form* form = Open();
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command1"));
+        wt::Key(form, Qt::Key_Return);
+        const int right = QuizAnswer[1].trimmed().toInt() - 1;
+        QVERIFY(right >= 0 && right < 4);
+        wt::TabTo(form, OptionName(0));
+        for (int i = 0; i < right; ++i)
+            wt::Key(form, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(form), OptionName(right));
+        wt::Key(form, Qt::Key_Space);
+        QVERIFY(wt::Visible(form, "Text2"));
+        QCOMPARE(wt::Caption(form, "Text2"), QuizReplyTrue[1]);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Command2"));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
     }
 };
 

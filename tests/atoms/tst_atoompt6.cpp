@@ -514,6 +514,24 @@ private slots:
         }
         QVERIFY(session.messages().isEmpty());
     }
+
+    // With the keyboard alone: Shift+Tab back to the directions, Space on
+    // one, the answer typed where the focus then is, Enter.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        WriteTable(QStringLiteral("atoom"), kAtomWidths, kAtoms);
+        forms::Form* form = Open();
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Text1(1)"));
+        wt::TabTo(form, DirectionName(1), true);
+        wt::Key(form, Qt::Key_Space);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Text1(1)"));
+        const Entry* asked = Asked(form, kAtoms, 1);
+        QVERIFY(asked);
+        QTest::keyClicks(form->focusWidget(), RightAnswer(*asked, 1));
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(wt::Caption(form, "Label1"), QStringLiteral("goed"));
+    }
 };
 
 QTEST_MAIN(Atoompt6Test)

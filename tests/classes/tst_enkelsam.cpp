@@ -234,8 +234,8 @@ private slots:
         QCOMPARE(wt::Beeps(), beeps);
     }
 
-    // With two questions both buttons go, leaving "Einde oefening".
-    void twoQuestionsLeaveOnlyTheEnd()
+    // With two questions the way to the other one is always on the screen.
+    void twoQuestionsKeepTheWayToTheOther()
     {
         wt::Session session(wt::Session::NoTables);
         fixture::Table("FORMULES", kWidths, {kWater, kSodium});
@@ -244,9 +244,10 @@ private slots:
         wt::Click(drill, "Command2");
         QCOMPARE(int(QuestionIndex), 2);
         QVERIFY(!wt::Visible(drill, "Command2"));
+        QVERIFY(wt::Visible(drill, "Command3"));
         wt::Click(drill, "Command3");
         QCOMPARE(int(QuestionIndex), 1);
-        QVERIFY(!wt::Visible(drill, "Command2"));
+        QVERIFY(wt::Visible(drill, "Command2"));
         QVERIFY(!wt::Visible(drill, "Command3"));
         QVERIFY(wt::Visible(drill, "Command4"));
     }
@@ -366,6 +367,28 @@ private slots:
         // "Samengestelde stof" is explained in Text3, right or wrong.
         QVERIFY(wt::Visible(drill, "Text3"));
         QVERIFY(wt::Caption(drill, "Text3").startsWith(compound ? kRightCompound : kWrongSimple));
+    }
+
+    // With the keyboard alone: Enter starts, the arrows go to the answer,
+    // Space gives it, Enter goes on.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        fixture::Table("FORMULES", kWidths, {kSodium, kWater});
+        forms::Form* drill = OpenDrill();
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        const bool simple = ShownFirstCharacter() == QLatin1String("N");
+        wt::TabTo(drill, "Option1(0)");
+        if (!simple)
+            wt::Key(drill, Qt::Key_Down);
+        wt::Key(drill, Qt::Key_Space);
+        const char* box = simple ? "Text2" : "Text3";
+        QVERIFY(wt::Visible(drill, box));
+        QVERIFY(wt::Caption(drill, box).startsWith(simple ? kRightSimple : kRightCompound));
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command2"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
     }
 };
 

@@ -314,21 +314,26 @@ private slots:
         QCOMPARE(wt::Beeps(), beeps);
     }
 
-    // Two questions: the start hides "Vorige vraag" and the step to the
-    // last question hides "Volgende vraag", leaving "Einde oefening".
-    void twoQuestionsLeaveOnlyTheEnd()
+    // Two questions: the start hides "Vorige vraag", the step to the last
+    // question hides "Volgende vraag" and brings "Vorige vraag", and back.
+    void twoQuestionsKeepTheWayToTheOther()
     {
         wt::Session session(wt::Session::NoTables);
         const QList<QList<QByteArray>> rows = {kCalciumOxide, kSodium};
         fixture::Table("FORMULES", kWidths, rows);
         forms::Form* drill = OpenDrill(6);
         wt::Click(drill, "Command1");
+        QVERIFY(!wt::Visible(drill, "Command3"));
         wt::Click(drill, "Command4");
         QCOMPARE(int(QuestionIndex), 2);
         VerifyShown(drill, 6, rows[ShownRow() - 1]);
         QVERIFY(!wt::Visible(drill, "Command4"));
-        QVERIFY(!wt::Visible(drill, "Command3"));
+        QVERIFY(wt::Visible(drill, "Command3"));
         QVERIFY(wt::Visible(drill, "Command2"));
+        wt::Click(drill, "Command3");
+        QCOMPARE(int(QuestionIndex), 1);
+        QVERIFY(wt::Visible(drill, "Command4"));
+        QVERIFY(!wt::Visible(drill, "Command3"));
     }
 
     // One question: both moves are refused with a beep.
@@ -450,6 +455,24 @@ private slots:
         QVERIFY(ExpectedAnswer >= 1 && ExpectedAnswer <= 9);
         QCOMPARE(wt::Caption(drill, "Label5"), ExpectedAnswer == 1 ? kRight : kWrong);
         QVERIFY(!wt::Caption(drill, "Text2").isEmpty());
+    }
+
+    // With the keyboard alone: Enter starts, Tab and the arrows go to the
+    // class, Space chooses it.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        fixture::Table("FORMULES", kWidths, {kChlorine});
+        forms::Form* drill = OpenDrill(5);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        // The non-metals stand first, the metals under them.
+        wt::TabTo(drill, Option(7));
+        wt::Key(drill, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(drill), Option(8));
+        wt::Key(drill, Qt::Key_Up);
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Caption(drill, "Label5"), kRight);
     }
 };
 

@@ -116,6 +116,30 @@ private slots:
         QCOMPARE(Describe(form, "Label2")->role(), QAccessible::StaticText);
     }
 
+    // A reader that goes round with the keyboard finds the clickable label
+    // among the controls that take the focus, and hears when it has it;
+    // plain text is not a stop. What is out of use says so.
+    void aClickableLabelTakesTheFocus()
+    {
+        wt::Session session;
+        auto* form = static_cast<Luister*>(wt::Show("luister"));
+        QAccessibleInterface* key = Describe(form, "Label3(0)");
+        QVERIFY(key->state().focusable);
+        QVERIFY(!key->state().focused);
+        QVERIFY(!Describe(form, "Label2")->state().focusable);
+        form->command(u"Command1")->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(key->state().focused);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+        QCOMPARE(form->pressed, QList<int>{0});
+        form->label(u"Label3", 0)->setEnabled(false);
+        QVERIFY(key->state().disabled);
+        QVERIFY(!key->state().focused);
+        // The frame round the focus is no element of its own.
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form->focusFrame());
+        QVERIFY(frame && frame->state().invisible);
+    }
+
     // The reader asks again when told; what it then hears is the new caption.
     // (The telling needs a running accessibility bridge, which the test
     // platform has not: it is checked on a real desktop.)

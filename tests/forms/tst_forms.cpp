@@ -4,6 +4,7 @@
 #include "support/windowtest.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QListWidget>
 #include <QScreen>
 
@@ -90,6 +91,19 @@ public:
 };
 
 [[maybe_unused]] const bool registered = Register<Proef>("proef");
+
+// The contrast ratio of two colours as the usual accessibility rules
+// define it.
+double ContrastOf(Colour first, Colour second)
+{
+    auto luminance = [](Colour colour) {
+        const QColor c = ToQColor(colour);
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(first), b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 }  // namespace
 
@@ -213,7 +227,12 @@ private slots:
         form->command(u"Command1")->setFocus();
         wt::Key(form, Qt::Key_Return);
         QCOMPARE(events.last(), QStringLiteral("Command1_Click"));
+        // A control that answers a click itself takes Enter like a click.
         form->option(u"Option1", 0)->setFocus();
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(events.last(), QStringLiteral("Option1_Click 0"));
+        // Where Enter means nothing of its own, it presses the default button.
+        form->text(u"Text1")->setFocus();
         wt::Key(form, Qt::Key_Return);
         QCOMPARE(events.last(), QStringLiteral("Command1_Click"));
         QCOMPARE(events.count("Command1_Click"), 2);
@@ -223,6 +242,168 @@ private slots:
         QVERIFY(wt::FocusName(form) != QStringLiteral("Command2"));
     }
 
+    // Qt delivers a double-click as press, release, double-click, release.
+    // Whatever the pupil double-clicks answers once.
+    void aDoubleClickIsOneClick()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        for (const char* item : {"natrium", "kalium"})
+            form->list(u"List1")->addItem(QString::fromUtf8(item));
+        events.clear();
+        wt::DoubleClick(form, "Label2(0)");
+        wt::DoubleClick(form, "Command1");
+        wt::DoubleClick(form, "Option1(1)");
+        wt::DoubleClickItem(form, "List1", 1);
+        QCOMPARE(events, (QStringList{"Label2_Click 0", "Command1_Click", "Option1_Click 1", "List1_Click natrium"}));
+        // The clicks after it count as ever.
+        wt::Click(form, "Label2(0)");
+        wt::Click(form, "Command1");
+        QCOMPARE(events.mid(4), (QStringList{"Label2_Click 0", "Command1_Click"}));
+    }
+
+    // Tab goes on to the next control in every kind of text box; it never
+    // arrives as a typed character.
+    void tabMovesOnAndIsNeverTyped()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        wt::Type(form, "Text1", "ab");
+        events.clear();
+        wt::Key(form, Qt::Key_Tab);
+        QCOMPARE(form->text(u"Text1")->text(), QStringLiteral("ab"));
+        QVERIFY2(events.filter("Text1_Key").isEmpty(), qPrintable(events.join('|')));
+        QVERIFY(wt::FocusName(form) != QStringLiteral("Text1"));
+        form->text(u"Text2")->setFocus();
+        wt::Key(form, Qt::Key_Tab);
+        QCOMPARE(form->text(u"Text2")->text(), QString());
+        QVERIFY(wt::FocusName(form) != QStringLiteral("Text2"));
+        form->text(u"Text1")->setFocus();
+        wt::Key(form, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(form->text(u"Text1")->text(), QStringLiteral("ab"));
+        QVERIFY(wt::FocusName(form) != QStringLiteral("Text1"));
+    }
+
+    // Tab and Shift+Tab go round every control that answers a click (the
+    // clickable labels included) and the text boxes, in reading order: line
+    // by line down the window, each line from left to right. What is hidden
+    // or disabled is passed by, and a label without a click never stops it.
+    void tabGoesRoundInReadingOrder()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        auto round = [form](Qt::KeyboardModifiers modifiers) {
+            QStringList visited;
+            const QString start = wt::FocusName(form);
+            for (int i = 0; i < 20; ++i) {
+                wt::Key(form, Qt::Key_Tab, modifiers);
+                visited << wt::FocusName(form);
+                if (visited.last() == start)
+                    break;
+            }
+            return visited;
+        };
+        const QStringList reading{"Label2(0)", "Label2(1)", "Command1", "Option1(0)", "Option1(1)", "Command2",
+                                  "List1",     "Text1",     "Text2",    "HScroll1",   "List2"};
+        form->command(u"Command1")->setFocus();
+        QCOMPARE(round(Qt::NoModifier), reading.mid(3) + reading.mid(0, 3));
+        QStringList backwards = reading;
+        std::reverse(backwards.begin(), backwards.end());
+        QCOMPARE(round(Qt::ShiftModifier), backwards.mid(9) + backwards.mid(0, 9));
+        form->command(u"Command2")->hide();
+        form->option(u"Option1", 1)->setEnabled(false);
+        form->list(u"List1")->hide();
+        QCOMPARE(round(Qt::NoModifier), (QStringList{"Option1(0)", "Text1", "Text2", "HScroll1", "List2", "Label2(0)",
+                                                     "Label2(1)", "Command1"}));
+    }
+
+    // On a label that answers a click, as on a button, Space and Enter are a
+    // click; the arrow keys go to the next member of its array that way.
+    void keysPressAndMoveAlongClickableLabels()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->command(u"Command1")->setFocus();
+        wt::Key(form, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(1)"));
+        events.clear();
+        wt::Key(form, Qt::Key_Space);
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(events, (QStringList{"Label2_Click 1", "Label2_Click 1"}));
+        wt::Key(form, Qt::Key_Left);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(0)"));
+        wt::Key(form, Qt::Key_Left);   // the first of its row
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(0)"));
+        wt::Key(form, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(0)"));
+        wt::Key(form, Qt::Key_Right);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(1)"));
+        QCOMPARE(events.size(), 2);
+        // A hidden member is passed by, a label without a click is no stop.
+        form->label(u"Label2", 1)->hide();
+        form->label(u"Label2", 0)->setFocus();
+        wt::Key(form, Qt::Key_Right);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Label2(0)"));
+        QCOMPARE(form->label(u"Label3")->widget()->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The arrows go from option to option without choosing, also once one
+    // is chosen: only the option the pupil presses is an answer.
+    void arrowsGoAlongTheOptionsWithoutChoosing()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->option(u"Option1", 0)->setFocus();
+        events.clear();
+        wt::Key(form, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Option1(1)"));
+        wt::Key(form, Qt::Key_Up);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Option1(0)"));
+        QVERIFY(events.isEmpty());
+        wt::Key(form, Qt::Key_Space);
+        QCOMPARE(events, QStringList{"Option1_Click 0"});
+        wt::Key(form, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(form), QStringLiteral("Option1(1)"));
+        QCOMPARE(events, QStringList{"Option1_Click 0"});
+        QVERIFY(form->option(u"Option1", 0)->value());
+        QVERIFY(!form->option(u"Option1", 1)->value());
+        wt::Key(form, Qt::Key_Return);
+        QCOMPARE(events, (QStringList{"Option1_Click 0", "Option1_Click 1"}));
+    }
+
+    // A frame goes round the control with the focus, wherever the focus
+    // goes; it never takes a click.
+    void theFocusFrameGoesWithTheFocus()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        auto* frame = form->findChild<QWidget*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame);
+        auto surrounds = [form, frame](const char* name) {
+            QWidget* w = wt::Widget(form, QString::fromUtf8(name));
+            const QRect box(w->mapTo(frame->parentWidget(), QPoint(0, 0)), w->size());
+            return frame->isVisible() && frame->geometry().contains(box) && frame->geometry() != box;
+        };
+        form->command(u"Command1")->setFocus();
+        wt::Settle();
+        QVERIFY(surrounds("Command1"));
+        wt::Key(form, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(surrounds("Label2(1)"));
+        wt::Key(form, Qt::Key_Left);
+        QVERIFY(surrounds("Label2(0)"));
+        QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // The focused control moves (a label that flies): the frame follows.
+        form->label(u"Label2", 0)->setLeft(3000);
+        wt::Settle();
+        QVERIFY(surrounds("Label2(0)"));
+        // Nothing with the focus, no frame.
+        form->label(u"Label2", 0)->hide();
+        form->command(u"Command2")->setFocus();
+        QVERIFY(surrounds("Command2"));
+        form->command(u"Command2")->widget()->clearFocus();
+        QVERIFY(!frame->isVisible());
+    }
+
     void scrollBarsAndTimers()
     {
         wt::Session session;
@@ -230,6 +411,13 @@ private slots:
         QCOMPARE(form->hscroll(u"HScroll1")->value(), 10);
         form->hscroll(u"HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(events.last(), QStringLiteral("HScroll1_Change 60"));
+        // From the keyboard the arrows move it the way they point.
+        wt::TabTo(form, "HScroll1");
+        wt::Key(form, Qt::Key_Left);
+        QCOMPARE(events.last(), QStringLiteral("HScroll1_Change 10"));
+        wt::Key(form, Qt::Key_Right);
+        wt::Key(form, Qt::Key_Right);
+        QCOMPARE(events.last(), QStringLiteral("HScroll1_Change 110"));
         Timer* timer = form->timer(u"Timer1");
         QVERIFY(!timer->enabled());
         QTest::qWait(60);
@@ -330,9 +518,24 @@ private slots:
         wt::ClickItem(form, "List1", 1);
         wt::ClickItem(form, "List1", 1);
         QCOMPARE(events, (QStringList{"List1_Click lithium", "List1_Click lithium"}));
-        // Choosing with the keys is a choice too.
+        // The keys go along the entries without choosing; Space and Enter
+        // choose the entry they rest on, as a click does.
+        const qsizetype clicked = events.size();
         wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_Up);
+        wt::Key(form, Qt::Key_Down);
+        wt::Key(form, Qt::Key_End);
+        wt::Key(form, Qt::Key_Home);
+        wt::Key(form, Qt::Key_N);
+        QCOMPARE(events.size(), clicked);
+        QCOMPARE(list->caption(), QStringLiteral("lithium"));
+        wt::Key(form, Qt::Key_Space);
         QCOMPARE(events.last(), QStringLiteral("List1_Click natrium"));
+        wt::Key(form, Qt::Key_Up);
+        wt::Key(form, Qt::Key_Space);
+        QCOMPARE(events.last(), QStringLiteral("List1_Click lithium"));
+        wt::Key(form, Qt::Key_Space);
+        QCOMPARE(events.mid(clicked), (QStringList{"List1_Click natrium", "List1_Click lithium", "List1_Click lithium"}));
         // So is choosing by program, when it changes the choice.
         list->setListIndex(0);
         QCOMPARE(events.last(), QStringLiteral("List1_Click kalium"));
@@ -449,19 +652,40 @@ private slots:
         QFETCH(int, back);
         QFETCH(int, wanted);
         QFETCH(bool, kept);
-        auto luminance = [](Colour colour) {
-            const QColor c = ToQColor(colour);
-            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         const Colour shown = ReadableOn(back, wanted);
-        const double a = luminance(shown), b = luminance(back);
-        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+        QVERIFY(ContrastOf(shown, back) >= 3.0);
         QCOMPARE(shown == wanted, kept);
         // A colour that had to change keeps its hue: only darker or lighter.
         const QColor was = ToQColor(wanted), is = ToQColor(shown);
         if (!kept && is != QColor(Qt::black) && is != QColor(Qt::white))
             QCOMPARE(is.hsvHue(), was.hsvHue());
+    }
+
+    // The text of a control out of use: greyed, unlike the text in use,
+    // and still readable, also where the text only just reads.
+    void disabledTextIsGreyedYetReadable_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("fore");
+        QTest::newRow("black on white") << Rgb(255, 255, 255) << Rgb(0, 0, 0);
+        QTest::newRow("white on black") << Rgb(0, 0, 0) << Rgb(255, 255, 255);
+        QTest::newRow("navy on light yellow") << Rgb(255, 255, 192) << Rgb(0, 0, 128);
+        QTest::newRow("white on magenta") << Rgb(255, 0, 255) << Rgb(255, 255, 255);
+        QTest::newRow("white on red") << Rgb(255, 0, 0) << Rgb(255, 255, 255);
+        QTest::newRow("black on dark teal") << Rgb(0, 64, 96) << Rgb(0, 0, 0);
+        QTest::newRow("grey on grey") << Rgb(128, 128, 128) << Rgb(120, 120, 120);
+    }
+
+    void disabledTextIsGreyedYetReadable()
+    {
+        QFETCH(int, back);
+        QFETCH(int, fore);
+        const Colour greyed = GreyedOn(back, fore);
+        const QColor shown = ToQColor(greyed);
+        QCOMPARE(shown.red(), shown.green());
+        QCOMPARE(shown.green(), shown.blue());
+        QVERIFY(greyed != ReadableOn(back, fore));
+        QVERIFY(ContrastOf(greyed, back) >= 3.0);
     }
 
     void beepsAreCounted()

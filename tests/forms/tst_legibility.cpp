@@ -86,7 +86,9 @@ QStringList Problems(forms::Form* form)
         case forms::Kind::Label: {
             if (text.trimmed().isEmpty())
                 break;
-            contrast(forms::ToQColor(c->foreColour()), forms::ToQColor(c->backColour()));
+            // In the colour it is drawn in: greyed while disabled.
+            contrast(forms::ToQColor(static_cast<forms::Label*>(w)->shownForeColour()),
+                     forms::ToQColor(c->backColour()));
             // A label that holds one line of its text keeps each line whole.
             const QStringList lines = text.split(QLatin1Char('\n'));
             const double lineHeight = QFontMetricsF(w->font()).lineSpacing();
@@ -152,6 +154,67 @@ forms::Form* Open(const QString& window, int topic)
     return wt::Show(window.toUtf8().constData());
 }
 
+// Colour schemes as a pupil may set them up: the shipped one (read from the
+// colour table), a dark one and a light one.
+struct ColourScheme {
+    const char* name;
+    forms::Colour textBack, textFore, labelBack, labelFore, windowBack, optionBack, optionFore;
+};
+const ColourScheme kSchemes[] = {
+    {"shipped", -1, -1, -1, -1, -1, -1, -1},
+    {"dark", forms::Rgb(0, 0, 0), forms::Rgb(255, 255, 0), forms::Rgb(32, 32, 64), forms::Rgb(255, 255, 255),
+     forms::Rgb(0, 0, 0), forms::Rgb(0, 0, 96), forms::Rgb(224, 224, 224)},
+    {"light", forms::Rgb(255, 255, 224), forms::Rgb(0, 0, 128), forms::Rgb(255, 228, 196), forms::Rgb(128, 0, 0),
+     forms::Rgb(176, 224, 230), forms::Rgb(240, 255, 240), forms::Rgb(0, 100, 0)},
+};
+
+void Install(const ColourScheme& scheme)
+{
+    LoadColourTable();
+    if (scheme.textBack < 0)
+        return;
+    TextBackColour = scheme.textBack;
+    TextForeColour = scheme.textFore;
+    LabelBackColour = scheme.labelBack;
+    LabelForeColour = scheme.labelFore;
+    WindowBackColour = scheme.windowBack;
+    OptionBackColour = scheme.optionBack;
+    OptionForeColour = scheme.optionFore;
+    // The windows that read the colour table keep these instead.
+    ColourSchemeUnsaved = true;
+}
+
+// The colour a label's text is drawn in, as it stands on the screen: of
+// the pixels within its border that are not its background, the one that
+// stands out most.
+QColor Ink(QWidget* label, const QColor& back)
+{
+    const QImage image = label->grab(label->rect().adjusted(2, 2, -2, -2)).toImage();
+    QColor ink = back;
+    double most = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (Contrast(pixel, back) > most) {
+                most = Contrast(pixel, back);
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
+}
+
+// The text and background colours a kind of control is drawn with in a
+// colour group, from its palette.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> PaletteRoles(forms::Kind kind)
+{
+    switch (kind) {
+    case forms::Kind::Command: return {QPalette::ButtonText, QPalette::Button};
+    case forms::Kind::Option: return {QPalette::WindowText, QPalette::Window};
+    default: return {QPalette::Text, QPalette::Base};
+    }
+}
+
 forms::Command* StartButton(forms::Form* form)
 {
     for (forms::Control* c : form->controls()) {
@@ -204,6 +267,135 @@ private slots:
                 problems += Problems(form);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A control out of use looks so, greyed, and still reads, whatever the
+    // colours: labels (a heading of a list not to choose from yet), lists,
+    // options, buttons and text boxes.
+    void disabledControlsLookGreyedYetReadable_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("scheme");
+        QStringList names = forms::RegisteredNames();
+        names.sort();
+        for (int scheme = 0; scheme < int(std::size(kSchemes)); ++scheme) {
+            for (const QString& name : names) {
+                for (int topic : TopicsOf(name))
+                    QTest::addRow("%s topic %d, %s colours", qPrintable(name), topic, kSchemes[scheme].name)
+                        << name << topic << scheme;
+            }
+        }
+    }
+
+    void disabledControlsLookGreyedYetReadable()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, topic);
+        QFETCH(int, scheme);
+        wt::Session session;
+        Install(kSchemes[scheme]);
+        forms::Form* form = Open(window, topic);
+        QVERIFY2(form, qPrintable(window + QStringLiteral(" did not open")));
+        if (forms::Command* start = StartButton(form)) {
+            start->click();
+            wt::Settle();
+        }
+        if (forms::Active() != form)
+            return;
+        QStringList problems;
+        int checked = 0;
+        for (forms::Control* c : form->controls()) {
+            QWidget* w = c->widget();
+            if (!w || !w->isVisible())
+                continue;
+            const QString what = form->name() + QLatin1Char(' ') + c->objectNameFor();
+            auto judge = [&](const QColor& enabled, const QColor& disabled, const QColor& back) {
+                ++checked;
+                if (Contrast(disabled, back) < kLeastContrast)
+                    problems << QStringLiteral("%1: disabled text has contrast %2").arg(what).arg(Contrast(disabled, back), 0, 'f', 2);
+                if (disabled == enabled)
+                    problems << QStringLiteral("%1: looks the same disabled").arg(what);
+            };
+            switch (c->kind()) {
+            case forms::Kind::Label: {
+                if (c->caption().trimmed().isEmpty())
+                    break;
+                const QColor back = forms::ToQColor(c->backColour());
+                // (A heading the drill has disabled already is first seen
+                // enabled.)
+                w->setEnabled(true);
+                const QColor enabled = Ink(w, back);
+                w->setEnabled(false);
+                judge(enabled, Ink(w, back), back);
+                break;
+            }
+            case forms::Kind::Command:
+            case forms::Kind::Option:
+            case forms::Kind::List:
+            case forms::Kind::Text: {
+                if (c->caption().trimmed().isEmpty() && c->kind() != forms::Kind::List)
+                    break;
+                const auto [text, base] = PaletteRoles(c->kind());
+                const QPalette colours = w->palette();
+                w->setEnabled(false);
+                judge(colours.color(QPalette::Active, text), colours.color(QPalette::Disabled, text),
+                      colours.color(QPalette::Disabled, base));
+                break;
+            }
+            default: break;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(checked > 0);
+    }
+
+    // The frame round the control with the keyboard focus stands out from
+    // the window and from the control, whatever the colours.
+    void theFocusFrameStandsOut_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QString>("control");
+        for (int scheme = 0; scheme < int(std::size(kSchemes)); ++scheme) {
+            for (const char* control : {"Label1(10)", "Label1(0)", "Label1(96)", "Command4", "Command2"})
+                QTest::addRow("%s on %s", kSchemes[scheme].name, control) << scheme << QString::fromUtf8(control);
+        }
+    }
+
+    void theFocusFrameStandsOut()
+    {
+        QFETCH(int, scheme);
+        QFETCH(QString, control);
+        wt::Session session;
+        Install(kSchemes[scheme]);
+        forms::Form* form = Open(QStringLiteral("benaform"), TopicNameToFormula);
+        form->setGeometry(QRect(0, 0, 1920, 1080));
+        StartButton(form)->click();
+        wt::Settle();
+        QWidget* w = wt::Widget(form, control);
+        QVERIFY(w && w->isVisible());
+        w->setFocus(Qt::TabFocusReason);
+        wt::Settle();
+        auto* frame = form->findChild<QWidget*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible());
+        const QImage image = form->grab().toImage();
+        const QRect box(frame->mapTo(form, QPoint(0, 0)), frame->size());
+        const QRect inside(w->mapTo(form, QPoint(0, 0)), w->size());
+        const int ring = (box.width() - inside.width()) / 2;
+        QVERIFY(ring >= 2);
+        // Left of the middle of the control: beyond the frame, its outer
+        // ring, its inner ring, and the control itself within.
+        const int y = inside.center().y();
+        const QColor beyond = image.pixelColor(box.left() - 1, y);
+        const QColor outer = image.pixelColor(box.left(), y);
+        const QColor inner = image.pixelColor(box.left() + ring, y);
+        const QColor within = image.pixelColor(inside.left() + ring + 2, y);
+        auto standsOutFrom = [&](const QColor& around) {
+            return std::max(Contrast(outer, around), Contrast(inner, around)) >= kLeastContrast;
+        };
+        QVERIFY2(standsOutFrom(beyond), qPrintable(beyond.name() + outer.name() + inner.name()));
+        QVERIFY2(standsOutFrom(within), qPrintable(within.name() + outer.name() + inner.name()));
+        QVERIFY(Contrast(outer, inner) >= kLeastContrast);
     }
 
     void theMenuBarReadsOnTheBlackWindow()

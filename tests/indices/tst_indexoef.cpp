@@ -298,6 +298,20 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(forms::Active(), menu);
     }
+
+    // With the keyboard alone: a direction with Space, the right prefix
+    // found along the list and chosen with Space.
+    void theKeyboardAlone()
+    {
+        wt::Session session;
+        forms::Form* drill = OpenDrill();
+        wt::PressWithKeys(drill, "Option1(0)");
+        QVERIFY(wt::Visible(drill, "List1(0)"));
+        const QString right = RightAnswer(Asked(drill, 0), 0);
+        wt::ChooseItemWithKeys(drill, "List1(0)", wt::ItemRow(drill, "List1(0)", right));
+        QCOMPARE(wt::Caption(drill, "Label1"), QStringLiteral("goed"));
+        QCOMPARE(wt::Caption(drill, "Label4"), Score(1, 1));
+    }
 };
 
 QTEST_MAIN(IndexoefTest)

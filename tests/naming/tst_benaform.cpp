@@ -645,6 +645,33 @@ private slots:
         QVERIFY(Feedback(drill) != kSolveFirst);
         QCOMPARE(naming::ShownRow(), 2);
     }
+
+    // With the keyboard alone: Enter starts, Tab reaches the keys, the
+    // arrows go from key to key, Space and Enter press them; PgDn moves on.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        naming::WriteFormules({naming::kSalt, naming::kCopper});
+        forms::Form* drill = OpenDrill();
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command4"));
+        const bool salt = FormulaColumn6[naming::ShownRow()].trimmed() == QLatin1String("Na");
+        wt::TabTo(drill, KeyOf(drill, salt ? QStringLiteral("Na") : QStringLiteral("Cu")));
+        wt::Key(drill, Qt::Key_Space);
+        if (salt) {
+            QCOMPARE(Feedback(drill), QStringLiteral("Raak!  En nu?"));
+            // Along the third period: Mg, then over the gap to Al, Si, P, S, Cl.
+            for (int step = 0; step < 6; ++step)
+                wt::Key(drill, Qt::Key_Right);
+            QCOMPARE(wt::FocusName(drill), KeyOf(drill, QStringLiteral("Cl")));
+            wt::Key(drill, Qt::Key_Return);
+        }
+        QCOMPARE(Feedback(drill), QStringLiteral("Je hebt de formule gevonden.  Proficiat."));
+        QCOMPARE(CellsShown(drill), salt ? 4 : 2);
+        wt::Key(drill, Qt::Key_PageDown);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(BenaformTest)

@@ -483,6 +483,55 @@ private slots:
         QCOMPARE(wt::Caption(drill, "Text3"), kTypedRight);
     }
 
+    // A sign that is refused (a digit, a blank, a dot) beeps and still goes
+    // through the check of the letter and, after the last one, the verdict:
+    // the right name is judged right, and the pupil may go on.
+    void aRefusedKeyAfterTheLastLetterJudgesToo()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = StartWith({kPotassiumChloride, kSalt});
+        QVERIFY(GoTo(drill, NameOf(kPotassiumChloride)));
+        const int question = QuestionIndex;
+        SwitchToTyping(drill);
+        wt::Type(drill, "Text1", QStringLiteral("kal"));
+        int beeps = wt::Beeps();
+        wt::Type(drill, "Text1", QStringLiteral("1"));
+        QCOMPARE(wt::Beeps(), beeps + 1);
+        QCOMPARE(wt::Caption(drill, "Text1"), QStringLiteral("kal"));
+        QCOMPARE(wt::Caption(drill, "Text3"), kWrongLetter);
+        QVERIFY(wt::Visible(drill, "Text3"));
+        wt::Type(drill, "Text1", QStringLiteral("iumchloride"));
+        beeps = wt::Beeps();
+        wt::Type(drill, "Text1", QStringLiteral("1"));
+        QCOMPARE(wt::Beeps(), beeps + 1);
+        QCOMPARE(wt::Caption(drill, "Text1"), QStringLiteral("kaliumchloride"));
+        QCOMPARE(wt::Caption(drill, "Text3"), kTypedRight);
+        QCOMPARE(wt::Caption(drill, "Label6"), QStringLiteral("kaliumchloride"));
+        QVERIFY(wt::Visible(drill, "Command9"));
+        wt::Key(drill, Qt::Key_PageDown);
+        QVERIFY(QuestionIndex != question);
+        QVERIFY(wt::Caption(drill, "Text3") != kSolveFirst);
+    }
+
+    // Tab in the typing box goes on to the next control: it is no typed
+    // key, so it neither beeps nor holds the question.
+    void tabLeavesTheTypingBox()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = StartWith({kSalt});
+        Choose(drill, 2, QStringLiteral("natrium"));
+        Choose(drill, 4, QStringLiteral("chloride"));
+        SwitchToTyping(drill);
+        const int beeps = wt::Beeps();
+        wt::Key(drill, Qt::Key_Tab);
+        QCOMPARE(wt::Beeps(), beeps);
+        QVERIFY(wt::FocusName(drill) != QStringLiteral("Text1"));
+        QVERIFY(wt::Visible(drill, "Command9"));
+        QCOMPARE(wt::Caption(drill, "Text1"), kPrompt);
+        wt::Key(drill, Qt::Key_PageDown);
+        QVERIFY(wt::Caption(drill, "Text3") != kSolveFirst);
+    }
+
     // Moving while typing stays in typing, with an empty box; switching
     // back gives the lists of the same question afresh.
     void typingGoesOnToTheNextQuestionAndBack()
@@ -689,6 +738,25 @@ private slots:
         QCOMPARE(wt::Caption(wt::Window("antwrd1"), "Label3"), NameOf(kSalt));
     }
 
+    // The answer window left open under the drill (the pupil brought the
+    // drill to the front and moved on) answers the question now shown.
+    void theAnswerFollowsTheQuestionWhileItStaysOpen()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = StartWith({kSalt, kSulphuricAcid});
+        wt::Click(drill, "Command8");
+        forms::Form* answer = wt::Window("antwrd1");
+        QVERIFY(answer && answer->isVisible());
+        const QString first = CurrentName;
+        QCOMPARE(wt::Caption(answer, "Label3"), first);
+        drill->raise();
+        drill->activateWindow();
+        wt::Key(drill, QuestionIndex == 1 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QVERIFY(CurrentName != first);
+        wt::Click(drill, "Command8");
+        QCOMPARE(wt::Caption(wt::Window("antwrd1"), "Label3"), CurrentName);
+    }
+
     // A table the lists or the keys cannot finish does not hold the pupil:
     // a prefix the list does not offer, a character no key gives.
     void anUnfinishableNameLetsThePupilMoveOn_data()
@@ -759,6 +827,46 @@ private slots:
         QVERIFY(!wt::Window("formbena"));
     }
 
+
+    // With the keyboard alone: Enter starts; in each list that opens, the
+    // arrows go to the piece and Space chooses it, and the focus goes on to
+    // the next list; Enter moves on. The next name is typed: Tab to
+    // "Naam intikken", Space, the letters, Enter.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = [] {
+            fixture::Table(QStringLiteral("FORMULES"), kWidths, {kPotassiumChloride, kSalt});
+            forms::Form* menu = wt::Show("blz1");
+            wt::Choose(menu, "formulenaarbenaming");
+            return wt::Window("formbena");
+        }();
+        QVERIFY(drill);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command4"));
+        const int beeps = wt::Beeps();
+        const QStringList pieces{FormulaColumn2[ShownRow()].trimmed(), FormulaColumn3[ShownRow()].trimmed(),
+                                 FormulaColumn4[ShownRow()].trimmed(), FormulaColumn5[ShownRow()].trimmed()};
+        for (int n = 1; n <= 4; ++n) {
+            if (pieces[n - 1].isEmpty())
+                continue;
+            wt::ChooseItemWithKeys(drill, List(n), wt::ItemRow(drill, List(n), Entry(pieces[n - 1])));
+        }
+        QCOMPARE(wt::Caption(drill, "Text3"), kWholeNameFound);
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command4"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+
+        wt::PressWithKeys(drill, "Command9");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Text1"));
+        QTest::keyClicks(drill->focusWidget(), CurrentName);
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::Caption(drill, "Text3"), kTypedRight);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        QCOMPARE(wt::Beeps(), beeps);
+    }
 };
 
 QTEST_MAIN(FormbenaTest)

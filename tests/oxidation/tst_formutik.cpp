@@ -328,6 +328,27 @@ private slots:
         QCOMPARE(CurrentTopic, 0);
         QVERIFY(wt::Window("blz1")->isVisible());
     }
+
+    // With the keyboard alone: Enter starts; for each index Tab reaches its
+    // digit and Space chooses it.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        ox::WriteFormulot({ox::kAluminiumSulphate});
+        WriteLadders();
+        forms::Form* drill = ox::OpenDrill("formulesschrijven", "formutik");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        const int beeps = wt::Beeps();
+        for (int digit : {2, 4, 3}) {
+            wt::TabTo(drill, Digit(digit));
+            wt::Key(drill, Qt::Key_Space);
+            QCOMPARE(wt::Back(drill, "Text1"), forms::Rgb(0, 255, 0));
+        }
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::Caption(drill, ox::Cell(8)), Lowered("3"));
+        QVERIFY(wt::Caption(drill, "Text1").endsWith(QStringLiteral("EN NU DE VOLGENDE OEFENING.")));
+    }
 };
 
 QTEST_MAIN(FormutikTest)

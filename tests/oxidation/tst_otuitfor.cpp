@@ -310,6 +310,30 @@ private slots:
         wt::Click(drill, "Command2");
         QVERIFY(wt::Window("blz1")->isVisible());
     }
+
+    // With the keyboard alone: Enter starts; for each atom Tab and the
+    // arrows reach its oxidation number and Space chooses it; then on to
+    // the next formula.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        ox::WriteFormulot({ox::kKitchenSalt, ox::kSulphuricAcid});
+        forms::Form* drill = ox::OpenDrill("otvanéénatoom", "otuitfor");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        const bool salt = OxidationFormula[ox::ShownRow()].trimmed() == QLatin1String("NaCl");
+        const QStringList numbers = salt ? QStringList{"+I", "-I"} : QStringList{"+I", "+VI", "-II"};
+        const int beeps = wt::Beeps();
+        for (const QString& number : numbers) {
+            wt::TabTo(drill, ox::ChoiceFor(number));
+            wt::Key(drill, Qt::Key_Space);
+            QCOMPARE(wt::Back(drill, "Text1"), forms::Rgb(0, 255, 0));
+        }
+        QCOMPARE(wt::Beeps(), beeps);
+        QVERIFY(wt::Caption(drill, "Text1").endsWith(QStringLiteral("EN NU DE VOLGENDE OEFENING.")));
+        wt::PressWithKeys(drill, "Command3");
+        QCOMPARE(QuestionIndex, std::int16_t(2));
+    }
 };
 
 QTEST_MAIN(OtuitforTest)

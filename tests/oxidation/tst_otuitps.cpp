@@ -213,29 +213,45 @@ private slots:
         QFAIL("no element of the group was asked");
     }
 
-    // Two whole passes: every element with a group is asked, but for the one
-    // at the start of the order, which a pass passes over; an element
-    // without a group never is.
-    void passesAskEveryElementWithAGroup()
+    // A pass through the order asks every element with a group once, the
+    // first of the order first, and the next pass starts with it again; an
+    // element without a group is never asked.
+    void aPassAsksEveryElementWithAGroupOnce()
     {
         wt::Session session(wt::Session::NoTables);
         forms::Form* drill = StartDrill();
+        QStringList order;
         QSet<QString> grouped;
-        for (int cell = 0; cell < 94; ++cell) {
-            const QString symbol = wt::Caption(drill, QStringLiteral("Label1(%1)").arg(cell));
-            if (GroupOf(symbol) >= 0)
+        for (int position = 1; position <= 94; ++position) {
+            const QString symbol = wt::Caption(drill, QStringLiteral("Label1(%1)").arg(QuestionOrder[position] - 1));
+            if (GroupOf(symbol) >= 0) {
+                order << symbol;
                 grouped << symbol;
+            }
         }
-        grouped.remove(wt::Caption(drill, QStringLiteral("Label1(%1)").arg(QuestionOrder[1] - 1)));
-        QSet<QString> asked;
-        for (int question = 0; question < 2 * 94; ++question) {
+        QCOMPARE(grouped.size(), 94 - 19);
+        QStringList asked;
+        for (int question = 0; question < order.size(); ++question) {
             wt::Click(drill, "Command3");
-            const QString symbol = Asked(drill);
-            QVERIFY2(!symbol.isEmpty(), "not one element lit");
-            QVERIFY2(GroupOf(symbol) >= 0, qPrintable(symbol + QStringLiteral(" has no group")));
-            asked << symbol;
+            asked << Asked(drill);
         }
-        QVERIFY(asked.contains(grouped));
+        QCOMPARE(asked, order);
+        wt::Click(drill, "Command3");
+        QCOMPARE(Asked(drill), order.first());
+    }
+
+    // The order of the shuffle begins with an element that has a group: it
+    // is the first question.
+    void theFirstOfTheOrderIsTheFirstQuestion()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = StartDrill();
+        for (int position = 1; position <= 94; ++position)
+            QuestionOrder[position] = std::int16_t(position);
+        wt::Click(drill, "Command3");
+        QCOMPARE(Asked(drill), QStringLiteral("H"));
+        wt::Click(drill, "Command3");
+        QCOMPARE(Asked(drill), QStringLiteral("He"));
     }
 
     // When the end of the order holds only elements without a group, and so
@@ -329,6 +345,32 @@ private slots:
         wt::Click(drill, "Command3");
         WaitForTheLanding(drill);
         QCOMPARE(VisibleFrames(drill), QList<int>{15});
+    }
+
+    // With the keyboard alone: Enter starts and asks, Tab reaches the
+    // choices, the arrows go down them to the group of the element, Space
+    // chooses; Enter asks the next element.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        forms::Form* drill = ox::OpenDrill("otzoekenoptabel", "OTUITPS");
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command1"));
+        wt::Key(drill, Qt::Key_Return);
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        wt::Key(drill, Qt::Key_Return);
+        const QString first = Asked(drill);
+        const int group = GroupOf(first);
+        QVERIFY2(group >= 0, qPrintable(first));
+        wt::TabTo(drill, ox::Choice(0));
+        for (int k = 0; k < group; ++k)
+            wt::Key(drill, Qt::Key_Down);
+        QCOMPARE(wt::FocusName(drill), ox::Choice(group));
+        QVERIFY(wt::Caption(drill, "Text1").isEmpty());
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Back(drill, "Text1"), forms::Rgb(0, 255, 0));
+        QCOMPARE(wt::FocusName(drill), QStringLiteral("Command3"));
+        wt::Key(drill, Qt::Key_Return);
+        QVERIFY(Asked(drill) != first);
     }
 };
 

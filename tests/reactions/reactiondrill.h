@@ -85,10 +85,23 @@ inline int SourceOf(forms::Form* form, int target)
 inline int IndexOf(int p) { return Number(ATOOMCST::ReactionIndex[Row()][p]); }
 inline int CoefficientOf(int s) { return Number(ATOOMCST::ReactionCoefficient[Row()][s]); }
 
-// Each step of the reaction on the screen, answered rightly; false with a
-// reason where the drill did not take an answer.
-inline bool Solve(forms::Form* drill, QString* why)
+// Each step of the reaction on the screen, answered rightly, with the mouse
+// or with the keyboard alone; false with a reason where the drill did not
+// take an answer.
+inline bool Solve(forms::Form* drill, QString* why, bool keys = false)
 {
+    auto chooseItem = [drill, keys](const char* list, int row) {
+        if (keys)
+            wt::ChooseItemWithKeys(drill, QString::fromUtf8(list), row);
+        else
+            wt::ClickItem(drill, QString::fromUtf8(list), row);
+    };
+    auto press = [drill, keys](const QString& name) {
+        if (keys)
+            wt::PressWithKeys(drill, name);
+        else
+            wt::Click(drill, name);
+    };
     const int r = Row();
     const forms::Colour green = forms::Rgb(0, 255, 0);
     auto fail = [&](const QString& what) {
@@ -98,14 +111,14 @@ inline bool Solve(forms::Form* drill, QString* why)
     const int kind = ATOOMCST::ReactionKind[r];
     if (kind < 1 || kind > 9)
         return fail(QStringLiteral("kind %1").arg(kind));
-    wt::ClickItem(drill, "List1", kind - 1);
+    chooseItem("List1", kind - 1);
     if (wt::Back(drill, "Text1") != green || wt::Visible(drill, "List1"))
         return fail(QStringLiteral("kind not taken"));
     for (int target : ProductCells(drill)) {
         const int source = SourceOf(drill, target);
         if (source < 0)
             return fail(QStringLiteral("no part to click for cell %1").arg(target));
-        wt::Click(drill, CellName(source));
+        press(CellName(source));
         if (wt::Back(drill, "Text1") != green || !wt::Visible(drill, CellName(target)))
             return fail(QStringLiteral("part of cell %1 not taken").arg(target));
     }
@@ -117,7 +130,7 @@ inline bool Solve(forms::Form* drill, QString* why)
         const int digit = IndexOf(5 + k);
         if (digit > 8)
             return fail(QStringLiteral("index %1").arg(digit));
-        wt::ClickItem(drill, "List2", digit);
+        chooseItem("List2", digit);
         if (wt::Back(drill, "Text1") != green || !wt::Visible(drill, CellName(kProductCells[k] + 1)))
             return fail(QStringLiteral("index of cell %1 not taken").arg(kProductCells[k]));
     }
@@ -129,7 +142,7 @@ inline bool Solve(forms::Form* drill, QString* why)
         const int number = CoefficientOf(s);
         if (number > 19)
             return fail(QStringLiteral("coefficient %1").arg(number));
-        wt::ClickItem(drill, "List3", number);
+        chooseItem("List3", number);
         if (wt::Back(drill, "Text1") != green || !wt::Visible(drill, CellName(5 * (s - 1))))
             return fail(QStringLiteral("coefficient of substance %1 not taken").arg(s));
     }

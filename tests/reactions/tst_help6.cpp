@@ -132,19 +132,40 @@ private slots:
         QCOMPARE(singleBreak, option == 6 || option == 7);
     }
 
+    void theSchemesLineUpInAFixedPitchFont_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(1024, 768), QSize(800, 600)})
+            QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+    }
+
+    // On every screen the nine schemes are drawn in one fixed-pitch font at
+    // one size, so that the arrows stand under each other.
     void theSchemesLineUpInAFixedPitchFont()
     {
+        QFETCH(QSize, screen);
         wt::Session session;
         forms::Form* help = wt::Show("HELP6");
-        const QFontMetricsF metrics(help->option(u"Option1", 0)->font());
+        help->setGeometry(QRect(QPoint(0, 0), screen));
+        wt::Settle();
+        const QFont font = help->option(u"Option1", 0)->font();
+        const QFontMetricsF metrics(font);
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("M")), metrics.horizontalAdvance(QStringLiteral("i")));
+        QVERIFY(font.pixelSize() > 0);
+        double arrow = -1;
         for (int k = 0; k < 9; ++k) {
             forms::Option* scheme = help->option(u"Option1", k);
             QCOMPARE(scheme->fontName(), QStringLiteral("Courier"));
-            QCOMPARE(scheme->font().family(), help->option(u"Option1", 0)->font().family());
-            QCOMPARE(scheme->font().pointSizeF(), help->option(u"Option1", 0)->font().pointSizeF());
+            QCOMPARE(scheme->font().family(), font.family());
+            QCOMPARE(scheme->font().pixelSize(), font.pixelSize());
+            QCOMPARE(scheme->QWidget::x(), help->option(u"Option1", 0)->QWidget::x());
             // The arrow of every scheme starts in the same column.
-            QCOMPARE(scheme->caption().indexOf(QStringLiteral("--->")), 12);
+            const int at = scheme->caption().indexOf(QStringLiteral("--->"));
+            QCOMPARE(at, 12);
+            const double x = QFontMetricsF(scheme->font()).horizontalAdvance(scheme->caption().left(at));
+            if (arrow < 0)
+                arrow = x;
+            QCOMPARE(x, arrow);
         }
     }
 

@@ -464,6 +464,35 @@ private slots:
         QVERIFY(!wt::Window("reacschr"));
         QVERIFY(wt::Window("blz1")->isVisible());
     }
+
+    // With the keyboard alone: Enter starts (the default button), and every
+    // step is given with Tab, the arrows and Space: the kind in the list of
+    // schemes, the parts of the end products on the cells of the reaction,
+    // the indices and the coefficients in their lists.
+    void theKeyboardAlone_data()
+    {
+        QTest::addColumn<rx::Fields>("reaction");
+        QTest::newRow("kind 1") << rx::kSodiumChloride;
+        QTest::newRow("kind 8") << rx::kZincChloride;
+        QTest::newRow("kind 9") << rx::kSodiumSulfate;
+    }
+
+    void theKeyboardAlone()
+    {
+        QFETCH(rx::Fields, reaction);
+        wt::Session session(wt::Session::NoTables);
+        rx::Write({reaction});
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "reactiesschrijven");
+        forms::Form* drill = wt::Window("reacschr");
+        QVERIFY(drill);
+        wt::Key(drill, Qt::Key_Return);
+        QVERIFY(!wt::Visible(drill, "Command5"));
+        const int beeps = wt::Beeps();
+        QString why;
+        QVERIFY2(rx::Solve(drill, &why, true), qPrintable(why));
+        QCOMPARE(wt::Beeps(), beeps);
+    }
 };
 
 QTEST_MAIN(ReacschrTest)

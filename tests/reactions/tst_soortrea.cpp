@@ -46,20 +46,43 @@ private slots:
         QCOMPARE(rx::Cell(drill, 11), ReactionKind[rx::Row()] == 8 ? QStringLiteral("Zn") : QStringLiteral("H"));
     }
 
+    void theSchemesStandInColumns_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(1024, 768), QSize(800, 600)})
+            QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+    }
+
+    // On every screen the nine schemes are drawn in one fixed-pitch font at
+    // one size, from one left edge: their arrows and plus signs stand in
+    // columns.
     void theSchemesStandInColumns()
     {
+        QFETCH(QSize, screen);
         wt::Session session(wt::Session::NoTables);
         forms::Form* drill = wt::Show("soortrea");
+        drill->setGeometry(QRect(QPoint(0, 0), screen));
+        wt::Settle();
         const QFont font = drill->option(u"Option1", 0)->font();
         QVERIFY(QFontInfo(font).fixedPitch());
         const QFontMetricsF metrics(font);
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("M")), metrics.horizontalAdvance(QStringLiteral("i")));
+        QVERIFY(font.pixelSize() > 0);
+        QList<double> columns;
         for (int k = 0; k < 9; ++k) {
             forms::Option* scheme = drill->option(u"Option1", k);
             QCOMPARE(scheme->fontName(), QStringLiteral("Courier New"));
             QCOMPARE(scheme->font().family(), font.family());
-            QCOMPARE(scheme->caption().indexOf(QStringLiteral("--->")), 12);
-            QCOMPARE(scheme->caption().indexOf(QLatin1Char('+')), 5);
+            QCOMPARE(scheme->font().pixelSize(), font.pixelSize());
+            QCOMPARE(scheme->QWidget::x(), drill->option(u"Option1", 0)->QWidget::x());
+            const QString caption = scheme->caption();
+            QCOMPARE(caption.indexOf(QStringLiteral("--->")), 12);
+            QCOMPARE(caption.indexOf(QLatin1Char('+')), 5);
+            const QFontMetricsF own(scheme->font());
+            const QList<double> here{own.horizontalAdvance(caption.left(5)), own.horizontalAdvance(caption.left(12))};
+            if (columns.isEmpty())
+                columns = here;
+            QCOMPARE(here, columns);
         }
         QCOMPARE(wt::Caption(drill, "Option1(8)"), QStringLiteral(" H R + M OH --->   M R + H2O"));
     }
@@ -158,6 +181,30 @@ private slots:
         QCOMPARE(wt::Caption(drill, "Text1"), said);
         wt::Click(drill, "Command1");
         QVERIFY(wt::Window("blz1")->isVisible());
+    }
+
+    // With the keyboard alone: Tab to "Start oefening", Space; Tab and the
+    // arrows to the scheme of the reaction, Space; on to the next.
+    void theKeyboardAlone()
+    {
+        wt::Session session(wt::Session::NoTables);
+        rx::Write({rx::kZincChloride, rx::kCarbonicAcid});
+        forms::Form* menu = wt::Show("blz1");
+        wt::Choose(menu, "soortenreacties");
+        forms::Form* drill = wt::Window("soortrea");
+        wt::PressWithKeys(drill, "Command5");
+        QCOMPARE(QuestionIndex, std::int16_t(1));
+        const int kind = ReactionKind[rx::Row()];
+        wt::TabTo(drill, "Option1(0)");
+        for (int k = 1; k < kind; ++k)
+            wt::Key(drill, Qt::Key_Down);
+        const int beeps = wt::Beeps();
+        wt::Key(drill, Qt::Key_Space);
+        QCOMPARE(wt::Beeps(), beeps);
+        QCOMPARE(wt::Caption(drill, "Text1"), QStringLiteral("Goed zo!  En nu de volgende oefening."));
+        QCOMPARE(wt::Back(drill, "Text1"), kGreen);
+        wt::PressWithKeys(drill, "Command3");
+        QCOMPARE(QuestionIndex, std::int16_t(2));
     }
 };
 

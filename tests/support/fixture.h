@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,6 +68,26 @@ inline void Table(const QString& base, const QList<int>& widths, const QList<QLi
         che += Record(text, total + 2);
     }
     Write(base + QStringLiteral(".CHE"), che);
+}
+
+// Table NAME of the shipped sample content cut down to its first 'rows'
+// rows, built into the current directory with the table tool, as a teacher
+// who tries a small table first would. False when the tool refused it.
+inline bool FirstRowsBuiltWithTheTool(const QString& name, int rows)
+{
+    QFile source(qEnvironmentVariable("VONKRAAM_CONTENT_DIR") + QStringLiteral("/") + name + QStringLiteral(".tsv"));
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // The first line holds the column widths.
+    const QList<QByteArray> lines = source.readAll().split('\n');
+    QByteArray cut;
+    for (int i = 0; i <= rows && i < lines.size(); ++i)
+        cut += lines[i] + '\n';
+    const QString tsv = name + QStringLiteral(".tsv");
+    Write(tsv, cut);
+    QProcess tool;
+    tool.start(qEnvironmentVariable("VONKRAAM_TOOL"), {QStringLiteral("build"), tsv});
+    return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 // A temporary directory that is the current directory while it lives.

@@ -70,15 +70,55 @@ void Click(forms::Form* form, const QString& objectName)
     Settle();
 }
 
-void ClickItem(forms::Form* form, const QString& objectName, int row)
+namespace {
+
+// Item 'row' of a visible list box, scrolled into sight; null when there is
+// no such list or item.
+QListWidgetItem* ShownItem(forms::Form* form, const QString& objectName, int row)
 {
     auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
-    QVERIFY2(list && list->isVisible(), qPrintable(objectName + QStringLiteral(" is not a visible list")));
-    QListWidgetItem* item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
+    QListWidgetItem* item = list && list->isVisible() ? list->item(row) : nullptr;
+    if (item)
+        list->scrollToItem(item);
+    return item;
+}
+
+}  // namespace
+
+void ClickItem(forms::Form* form, const QString& objectName, int row)
+{
+    QListWidgetItem* item = ShownItem(form, objectName, row);
+    QVERIFY2(item, qPrintable(objectName + QStringLiteral(" has no visible item %1").arg(row)));
+    QListWidget* list = item->listWidget();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     Settle();
+}
+
+namespace {
+
+void DoubleClickAt(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+}
+
+}  // namespace
+
+void DoubleClick(forms::Form* form, const QString& objectName)
+{
+    QWidget* widget = Widget(form, objectName);
+    QVERIFY2(widget && widget->isVisible(), qPrintable(objectName + QStringLiteral(" is not visible")));
+    DoubleClickAt(widget, widget->rect().center());
+}
+
+void DoubleClickItem(forms::Form* form, const QString& objectName, int row)
+{
+    QListWidgetItem* item = ShownItem(form, objectName, row);
+    QVERIFY2(item, qPrintable(objectName + QStringLiteral(" has no visible item %1").arg(row)));
+    DoubleClickAt(item->listWidget()->viewport(), item->listWidget()->visualItemRect(item).center());
 }
 
 int ItemRow(forms::Form* form, const QString& objectName, const QString& text)
@@ -109,6 +149,47 @@ void Key(forms::Form* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
         target = form;
     QTest::keyClick(target, key, modifiers);
     Settle();
+}
+
+void TabTo(forms::Form* form, const QString& objectName, bool backwards)
+{
+    const size_t round = form->controls().size() + 1;
+    for (size_t i = 0; i < round && FocusName(form) != objectName; ++i)
+        Key(form, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY2(FocusName(form) == objectName,
+             qPrintable(QStringLiteral("Tab never reaches %1 (the focus is on %2)").arg(objectName, FocusName(form))));
+}
+
+void PressWithKeys(forms::Form* form, const QString& objectName)
+{
+    TabTo(form, objectName);
+    if (QTest::currentTestFailed())
+        return;
+    Key(form, Qt::Key_Space);
+}
+
+void ChooseItemWithKeys(forms::Form* form, const QString& objectName, int row)
+{
+    TabTo(form, objectName);
+    if (QTest::currentTestFailed())
+        return;
+    auto* list = qobject_cast<QListWidget*>(Widget(form, objectName));
+    QVERIFY(list && row >= 0 && row < list->count());
+    // Towards the entry as the pupil sees it: in a list of columns the next
+    // column is to the right.
+    Key(form, Qt::Key_Home);
+    const QRect there = list->visualItemRect(list->item(row));
+    for (int step = 0; step < 2 * list->count() && list->currentRow() != row; ++step) {
+        const QRect here = list->visualItemRect(list->currentItem());
+        if (there.left() > here.right())
+            Key(form, Qt::Key_Right);
+        else if (there.right() < here.left())
+            Key(form, Qt::Key_Left);
+        else
+            Key(form, there.top() > here.top() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(list->currentRow(), row);
+    Key(form, Qt::Key_Space);
 }
 
 void Choose(forms::Form* form, const char* menuItem)

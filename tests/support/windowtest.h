@@ -43,12 +43,25 @@ forms::Control* Control(forms::Form* form, const QString& objectName);
 void Click(forms::Form* form, const QString& objectName);
 // A pupil's click on item 'row' of a list box.
 void ClickItem(forms::Form* form, const QString& objectName, int row);
+// A pupil's double-click, as Qt delivers one from the mouse: press,
+// release, double-click, release.
+void DoubleClick(forms::Form* form, const QString& objectName);
+void DoubleClickItem(forms::Form* form, const QString& objectName, int row);
 // The row of the list item with this text, or -1.
 int ItemRow(forms::Form* form, const QString& objectName, const QString& text);
 // Typing into the control (which gets the focus first).
 void Type(forms::Form* form, const QString& objectName, const QString& text);
 // One key on the control with the focus of the window (or the window).
 void Key(forms::Form* form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses Tab (Shift+Tab backwards) until the control has the focus, as a
+// pupil without a mouse goes to it; fails when a whole round of the window
+// passes without it.
+void TabTo(forms::Form* form, const QString& objectName, bool backwards = false);
+// With the keyboard alone: Tab to the control, then Space, as a click.
+void PressWithKeys(forms::Form* form, const QString& objectName);
+// With the keyboard alone: Tab to the list, go to the entry with the arrow
+// keys, and choose it with Space.
+void ChooseItemWithKeys(forms::Form* form, const QString& objectName, int row);
 // Chooses a menu item of the window.
 void Choose(forms::Form* form, const char* menuItem);
 
