@@ -78,11 +78,16 @@ inline bool FirstRowsBuiltWithTheTool(const QString& name, int rows)
     QFile source(qEnvironmentVariable("VONKRAAM_CONTENT_DIR") + QStringLiteral("/") + name + QStringLiteral(".tsv"));
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    // The first line holds the column widths.
+    // The first line holds the column widths; a heading line after it (marked
+    // with '#') names the columns and is not a row of the table.
     const QList<QByteArray> lines = source.readAll().split('\n');
     QByteArray cut;
-    for (int i = 0; i <= rows && i < lines.size(); ++i)
+    int kept = 0;
+    for (int i = 0; i < lines.size() && kept <= rows; ++i) {
         cut += lines[i] + '\n';
+        if (!(i == 1 && lines[i].startsWith('#')))
+            ++kept;
+    }
     const QString tsv = name + QStringLiteral(".tsv");
     Write(tsv, cut);
     QProcess tool;
