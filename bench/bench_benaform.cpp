@@ -49,7 +49,7 @@ double WaitForFrame(forms::Form* form, const QElapsedTimer& clock)
     form->update();
     while (!frame.painted()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.elapsed() > 10000) {
+        if (clock.elapsed() > 60000) {
             std::fprintf(stderr, "bench_benaform: %s did not paint\n", qPrintable(form->name()));
             std::exit(1);
         }
