@@ -4,7 +4,9 @@
 #include "forms/sound.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QtPlugin>
 
@@ -19,11 +21,13 @@ public:
     bool open(const QUrl& tone) override
     {
         delete tone_;
-        tone_ = nullptr;
         if (QMediaDevices::audioOutputs().isEmpty())
             return false;
-        // Loaded now, while the pupil reads the hint: the next beep plays at once.
-        tone_ = new QSoundEffect(this);
+        // Loaded now, while the pupil reads the hint: the next beep plays at
+        // once. The application owns it: the plugin object itself outlives
+        // the application and Qt Multimedia's own state, and a tone
+        // destroyed that late would reach for what is gone.
+        tone_ = new QSoundEffect(QCoreApplication::instance());
         tone_->setSource(tone);
         return true;
     }
@@ -35,7 +39,7 @@ public:
     }
 
 private:
-    QSoundEffect* tone_ = nullptr;
+    QPointer<QSoundEffect> tone_;
 };
 
 }  // namespace

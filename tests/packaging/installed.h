@@ -39,7 +39,7 @@ inline QStringList Tables()
 // needed, from the library folder beside the program's.
 inline QStringList Plugins()
 {
-    const QString folder = qEnvironmentVariable("VONKRAAM_INSTALL_LIBDIR") + QStringLiteral("/vonkraam/");
+    const QString folder = qEnvironmentVariable("VONKRAAM_INSTALL_LIBDIR") + QStringLiteral("/vonkraam/plugins/");
     return {folder + QStringLiteral("vonkraam-sound.so")};
 }
 
