@@ -1,14 +1,12 @@
 #include "forms/forms.h"
 
+#include "forms/sound.h"
+
 #include <QApplication>
 #include <QAbstractButton>
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QMap>
 #include <QPointer>
-#include <QSoundEffect>
 
 namespace forms {
 namespace {
@@ -175,59 +173,12 @@ bool Ended() { return registry().ended; }
 
 QUrl ToneSource() { return QUrl(QStringLiteral("qrc:/vonkraam/beep.wav")); }
 
-namespace {
-
-// Qt's sound output on Linux talks to a PulseAudio server (PipeWire offers
-// one too). Without one there is no sound to make, and asking for devices
-// would only print complaints: look for the server's socket first.
-bool SoundServerThere()
-{
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
-}
-
-// A sound system that answers but has no device still explains itself on
-// the console; the pupil has nothing to do about it.
-QtMessageHandler gPrevious = nullptr;
-void QuietAboutSound(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
-        return;
-    gPrevious(type, context, message);
-}
-
-bool SoundDeviceThere()
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !SoundServerThere())
-        return false;
-    gPrevious = qInstallMessageHandler(QuietAboutSound);
-    const bool there = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(gPrevious);
-    return there;
-}
-
-}  // namespace
-
 void Beep()
 {
     ++registry().beeps;
     // The desktop's own beep is silent on most systems, and the pupil learns
-    // "wrong" and "end of the list" from it: play our tone. It is loaded at
-    // the first beep, so that starting the program does not wait for the
-    // sound system. Without a screen or a sound device the beep is silent.
-    static QPointer<QSoundEffect> tone;
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        if (!SoundDeviceThere())
-            return;
-        tone = new QSoundEffect(qApp);
-        tone->setSource(ToneSource());
-    }
-    if (tone)
-        tone->play();
+    // "wrong" and "end of the list" from it: play our tone (forms/sound.h).
+    detail::SoundTheBeep();
 }
 
 int BeepCount() { return registry().beeps; }
