@@ -49,6 +49,8 @@ inline QStringList Files()
         QStringLiteral("share/man/man1/vonkraam-tabel.1.gz"),
         QStringLiteral("share/doc/vonkraam/copyright"),
         QStringLiteral("share/doc/vonkraam/changelog.gz"),
+        // The plugin that draws the results window's chart.
+        qEnvironmentVariable("VONKRAAM_PLUGIN_INSTALL_DIR") + QStringLiteral("/vonkraam-charts.so"),
     };
     for (int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png");

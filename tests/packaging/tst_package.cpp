@@ -51,9 +51,12 @@ private slots:
         QCOMPARE(field(QStringLiteral("Package")), QStringLiteral("vonkraam"));
         const QString depends = field(QStringLiteral("Depends"));
         // dpkg-shlibdeps states the versions; a hand-typed list would not.
-        for (const char* library : {"libc6 (>= ", "libqt6core6 (>= ", "libqt6widgets6 (>= ", "libstdc++6 (>= "})
+        for (const char* library : {"libc6 (>= ", "libqt6core6 (>= ", "libqt6widgets6 (>= ", "libstdc++6 (>= ",
+                                    "libqt6sql6 (>= ", "libqt6charts6 (>= "})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
+        // What Qt loads at run time: its platform plugins and its SQLite driver.
         QVERIFY2(depends.contains(QStringLiteral("qt6-qpa-plugins")), qPrintable(depends));
+        QVERIFY2(depends.contains(QStringLiteral("libqt6sql6-sqlite")), qPrintable(depends));
         QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("education"));
     }
 
