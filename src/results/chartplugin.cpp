@@ -45,7 +45,7 @@ public:
         const qint64 span = first.secsTo(last);
         // Room left and right so that no point stands on an axis; sessions
         // of one day are told apart by their hour, of longer by their day.
-        const qint64 room = std::max<qint64>(span / 20, 30 * 60);
+        const qint64 room = std::max<qint64>(span / 10, 5 * 60);
         time->setRange(first.addSecs(-room), last.addSecs(room));
         if (span < 36 * 3600)
             time->setFormat(QStringLiteral("HH:mm"));
@@ -54,9 +54,12 @@ public:
         else
             time->setFormat(QStringLiteral("M/yy"));
         time->setTickCount(std::clamp(int(points.size()) + 1, 3, 6));
+        // 0 to 100 % in steps of 20, with room for the points at either end.
         auto* share = new QValueAxis;
-        share->setRange(0, 100);
-        share->setTickCount(6);
+        share->setRange(-6, 106);
+        share->setTickType(QValueAxis::TicksDynamic);
+        share->setTickAnchor(0);
+        share->setTickInterval(20);
         share->setLabelFormat(QStringLiteral("%d %%"));
         for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(time), static_cast<QAbstractAxis*>(share)}) {
             axis->setLabelsFont(font);

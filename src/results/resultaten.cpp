@@ -29,10 +29,10 @@ const ControlSpec kControls[] = {
     {Kind::Command, "Command1", -1, "Terug naar menu", 7440,  120, 2055,  495},
     {Kind::Label,   "Label2",   -1, kHeader,           120,  735, 9375,  255, LabelColours, Courier(9)},
     {Kind::List,    "List1",    -1, "",                120,  990, 9375, 1935, AsDesigned,   Courier(9)},
-    {Kind::Label,   "Label3",   -1, "",                120, 3060, 5535,  495, LabelColours, {},         Centre},
-    {Kind::Picture, "Image1",   -1, "",                120, 3615, 5535, 3255},
-    {Kind::Label,   "Label4",   -1, "Vaakst fout",    5760, 3060, 3735,  495, LabelColours, {},         Centre},
-    {Kind::Text,    "Text1",    -1, "",               5760, 3615, 3735, 3255, TextColours,  {},         MultiLine | VScroll},
+    {Kind::Label,   "Label3",   -1, "",                120, 3060, 5055,  495, LabelColours, {},         Centre},
+    {Kind::Picture, "Image1",   -1, "",                120, 3615, 5055, 3255},
+    {Kind::Label,   "Label4",   -1, "Vaakst fout",    5280, 3060, 4215,  495, LabelColours, {},         Centre},
+    {Kind::Text,    "Text1",    -1, "",               5280, 3615, 4215, 3255, TextColours,  {},         MultiLine | VScroll},
     {Kind::Label,   "Label5",   -1, "",                120, 2400, 9375,  615, LabelColours, Sans(18),   Border | Centre | Hidden},
     {Kind::Label,   "Label6",   -1, "",                120, 6960, 9375,  495, LabelColours, {},         Hidden},
 };
@@ -44,10 +44,10 @@ QLocale Dutch() { return QLocale(QLocale::Dutch, QLocale::Belgium); }
 
 QString Day(const QDateTime& time) { return Dutch().toString(time.toLocalTime().date(), QStringLiteral("d MMMM yyyy")); }
 
+// Short enough for a line of the mistakes: 14/12/2026 om 09:05.
 QString Moment(const QDateTime& time)
 {
-    const QDateTime local = time.toLocalTime();
-    return Day(local) + QStringLiteral(" om ") + local.toString(QStringLiteral("HH:mm"));
+    return time.toLocalTime().toString(QStringLiteral("d/M/yyyy 'om' HH:mm"));
 }
 
 class Resultaten : public Form {
@@ -122,7 +122,7 @@ public:
         QStringList lines;
         for (const results::WrongQuestion& w : wrong) {
             lines << w.question
-                  << QStringLiteral("    %1 keer fout, het laatst op %2").arg(w.wrong).arg(Moment(w.last));
+                  << QStringLiteral("  %1 keer fout, laatst %2").arg(w.wrong).arg(Moment(w.last));
         }
         if (lines.isEmpty())
             lines << QStringLiteral("Geen enkele vraag fout.  Goed zo!");

@@ -143,10 +143,10 @@ private slots:
 
         // The pairs most often wrong, with when.
         QCOMPARE(wt::Caption(form, "Text1").split(QStringLiteral("\r\n")),
-                 (QStringList{"8 = octo", "    4 keer fout, het laatst op 8 maart 2026 om 09:08",
-                              "7 = hepta", "    3 keer fout, het laatst op 6 maart 2026 om 09:07",
-                              "6 = hexa", "    2 keer fout, het laatst op 4 maart 2026 om 09:06",
-                              "5 = penta", "    1 keer fout, het laatst op 2 maart 2026 om 09:05"}));
+                 (QStringList{"8 = octo", "  4 keer fout, laatst 8/3/2026 om 09:08",
+                              "7 = hepta", "  3 keer fout, laatst 6/3/2026 om 09:07",
+                              "6 = hexa", "  2 keer fout, laatst 4/3/2026 om 09:06",
+                              "5 = penta", "  1 keer fout, laatst 2/3/2026 om 09:05"}));
 
         wt::Key(form, Qt::Key_Escape);
         QVERIFY(!wt::Window("resultaten"));
