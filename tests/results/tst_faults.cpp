@@ -4,6 +4,7 @@
 // once that his results are not kept, a damaged file is moved aside (never
 // deleted) for a new one, and nothing that was kept is lost. And the schema's
 // way from one version to the next.
+#include "support/child.h"
 #include "support/resultsdb.h"
 #include "support/unwritable.h"
 #include "support/windowtest.h"
@@ -296,12 +297,7 @@ private slots:
     {
         wt::Session session;
         KeepSomeAnswers(10);
-        int pipeEnds[2];
-        QVERIFY(pipe(pipeEnds) == 0);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
+        const child::Child answering = child::Start([](int report) {
             QStringList told;
             results::SetMessenger([&](const QString& text) { told << text; });
             results::Answer(u"indexoef", 1, true);   // the file open, its log there
@@ -316,16 +312,12 @@ private slots:
             for (int i = 0; i < 200; ++i)
                 results::Answer(u"indexoef", 1 + i % 8, i % 2 == 0);
             const QByteArray text = QString::number(results::testing::Waiting()).toUtf8() + '\n' + told.join('\n').toUtf8();
-            if (::write(pipeEnds[1], text.constData(), size_t(text.size())) != text.size())
+            if (::write(report, text.constData(), size_t(text.size())) != text.size())
                 _exit(4);
-            _exit(0);
-        }
-        ::close(pipeEnds[1]);
-        QByteArray report;
-        char buffer[1024];
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, n);
-        ::close(pipeEnds[0]);
+        });
+        QVERIFY(answering.pid > 0);
+        const pid_t child = answering.pid;
+        const QByteArray report = child::ReadToEnd(answering.report);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the answering child did not finish");

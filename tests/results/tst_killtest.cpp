@@ -1,12 +1,14 @@
 // A pupil's program killed at any moment while it answers: after every kill
 // the results file opens whole and holds every answer whose writing was
 // done before the kill.
+#include "support/child.h"
 #include "support/resultsdb.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,26 +51,20 @@ private slots:
         int total = 0;
         int cutMidWrite = 0;
         for (int kill = 0; kill < kKills; ++kill) {
-            int pipeEnds[2];
-            QVERIFY(pipe(pipeEnds) == 0);
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                ::close(pipeEnds[0]);
-                AnswerForever(pipeEnds[1]);
-            }
-            ::close(pipeEnds[1]);
+            const child::Child answering = child::Start(AnswerForever);
+            QVERIFY(answering.pid > 0);
             // The first answer opens the file; the kill comes after it.
             std::uint32_t written = 0;
-            QVERIFY(::read(pipeEnds[0], &written, sizeof written) == sizeof written);
+            QVERIFY(::read(answering.report, &written, sizeof written) == sizeof written);
             usleep(useconds_t(delay(random)));
-            ::kill(child, SIGKILL);
+            ::kill(answering.pid, SIGKILL);
             int status = 0;
-            QCOMPARE(waitpid(child, &status, 0), child);
-            // Every report the child made before it died.
-            for (std::uint32_t n; ::read(pipeEnds[0], &n, sizeof n) == sizeof n;)
-                written = n;
-            ::close(pipeEnds[0]);
+            QCOMPARE(waitpid(answering.pid, &status, 0), answering.pid);
+            // The last report the child made before it died.
+            const QByteArray reports = child::ReadToEnd(answering.report);
+            if (reports.size() >= int(sizeof written))
+                std::memcpy(&written, reports.constData() + reports.size() - reports.size() % sizeof written - sizeof written,
+                            sizeof written);
             const QString where = QStringLiteral("kill %1 (seed %2)").arg(kill).arg(seed);
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(where));
 
