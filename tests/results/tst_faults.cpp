@@ -105,16 +105,12 @@ private slots:
     {
         wt::Session session;
         KeepSomeAnswers(5);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("migration"));
-        db.setDatabaseName(results::DatabasePath());
-        QVERIFY(db.open());
         const QList<results::SchemaStep> steps = {results::SchemaSteps().at(0), kTestStep2};
-        QSqlError error;
-        QCOMPARE(results::Migrate(db, steps, &error), results::Migration::Done);
-        QCOMPARE(results::Migrate(db, steps, &error), results::Migration::Done);
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("migration"));
+        resultsdb::OnFile([&](QSqlDatabase& db) {
+            QSqlError error;
+            QCOMPARE(results::Migrate(db, steps, &error), results::Migration::Done);
+            QCOMPARE(results::Migrate(db, steps, &error), results::Migration::Done);
+        });
         QCOMPARE(Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
         QCOMPARE(resultsdb::Rows(QStringLiteral("SELECT device, COUNT(*) FROM answers GROUP BY device")),
                  (QList<QVariantList>{{QStringLiteral("laptop"), 5}}));
@@ -126,16 +122,12 @@ private slots:
         wt::Session session;
         KeepSomeAnswers(3);
         const QByteArray before = ReadAll(results::DatabasePath());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("migration"));
-        db.setDatabaseName(results::DatabasePath());
-        QVERIFY(db.open());
         const results::SchemaStep broken = {kTestStep2[0], QStringLiteral("UPDATE no_such_table SET x = 1")};
-        QSqlError error;
-        QCOMPARE(results::Migrate(db, {results::SchemaSteps().at(0), broken}, &error), results::Migration::Failed);
-        QVERIFY(error.isValid());
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("migration"));
+        resultsdb::OnFile([&](QSqlDatabase& db) {
+            QSqlError error;
+            QCOMPARE(results::Migrate(db, {results::SchemaSteps().at(0), broken}, &error), results::Migration::Failed);
+            QVERIFY(error.isValid());
+        });
         QCOMPARE(Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('answers') WHERE name = 'device'")), 0);
         QCOMPARE(ReadAll(results::DatabasePath()), before);
@@ -147,14 +139,7 @@ private slots:
     {
         wt::Session session;
         KeepSomeAnswers(2);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("later"));
-            db.setDatabaseName(results::DatabasePath());
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(results::SchemaVersion() + 1));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("later"));
+        resultsdb::MakeItALaterVersion();
         const QByteArray before = ReadAll(results::DatabasePath());
         forms::Form* drill = OpenIndices();
         for (int i = 0; i < 3; ++i)

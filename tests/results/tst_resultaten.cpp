@@ -193,14 +193,7 @@ private slots:
         wt::Session session;
         resultsdb::RecordSomeSessions();
         results::testing::Reset();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("later"));
-            db.setDatabaseName(results::DatabasePath());
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("later"));
+        resultsdb::MakeItALaterVersion();
         forms::Form* form = OpenResults();
         QCOMPARE(wt::Caption(form, "Label5"), QStringLiteral("Je resultaten kunnen niet gelezen worden."));
         QVERIFY(wt::Visible(form, "Label6"));

@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QTimeZone>
 #include <QVariant>
+#include <functional>
 
 namespace resultsdb {
 
@@ -42,6 +43,29 @@ inline QList<QVariantList> Rows(const QString& sql, const QString& path = result
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+// Runs 'work' on a connection of the test's own to the results file (or
+// another), opened for it and closed after.
+inline void OnFile(const std::function<void(QSqlDatabase&)>& work, const QString& path = results::DatabasePath())
+{
+    const QString name = QStringLiteral("test-writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open())
+            work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The results file as a later version of the program leaves it.
+inline void MakeItALaterVersion()
+{
+    OnFile([](QSqlDatabase& db) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(results::SchemaVersion() + 1));
+    });
 }
 
 inline QVariant Value(const QString& sql, const QString& path = results::DatabasePath())
