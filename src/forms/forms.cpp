@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMap>
 #include <QPointer>
 
@@ -19,6 +20,8 @@ struct Registry {
     bool ended = false;
     int beeps = 0;
     std::function<void(const QString&)> messageHook;
+    std::function<bool(const QString&)> questionHook;
+    WindowWatcher watcher;
 };
 
 Registry& registry()
@@ -62,6 +65,8 @@ QStringList RegisteredNames() { return registry().factories.keys(); }
 
 void SetMainForm(const char* name) { registry().main = QString::fromUtf8(name); }
 
+void SetWindowWatcher(WindowWatcher watcher) { registry().watcher = std::move(watcher); }
+
 Form* Find(QAnyStringView name)
 {
     Registry& r = registry();
@@ -83,6 +88,8 @@ Form* Load(QAnyStringView name)
         return nullptr;
     Form* form = (*factory)();
     r.loaded.append(form);
+    if (r.watcher)
+        r.watcher(form->name(), true);
     form->sizeToScreen();
     form->applyColourRoles();
     form->Form_Load();
@@ -118,6 +125,8 @@ void Unload(QAnyStringView name)
         return;
     r.loaded.removeAll(form);
     r.shown.removeAll(form);
+    if (r.watcher)
+        r.watcher(form->name(), false);
     // Timers die with the window: no tick may reach a window that is gone.
     for (Control* c : form->controls()) {
         if (auto* timer = dynamic_cast<Timer*>(c))
@@ -196,6 +205,22 @@ void Message(const QString& text)
 }
 
 void SetMessageHook(std::function<void(const QString&)> hook) { registry().messageHook = std::move(hook); }
+
+bool Ask(const QString& text, const QString& yes, const QString& no)
+{
+    Registry& r = registry();
+    if (r.questionHook)
+        return r.questionHook(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vonkraam"), text, QMessageBox::NoButton, Active());
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+void SetQuestionHook(std::function<bool(const QString&)> hook) { registry().questionHook = std::move(hook); }
 
 void ResetForTests()
 {

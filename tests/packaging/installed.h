@@ -66,6 +66,8 @@ inline QStringList Files()
         QStringLiteral("share/doc/vonkraam/copyright"),
         QStringLiteral("share/doc/vonkraam/changelog.gz"),
         QStringLiteral("share/vonkraam/school.sql"),
+        // The plugin that draws the results window's chart.
+        qEnvironmentVariable("VONKRAAM_PLUGIN_INSTALL_DIR") + QStringLiteral("/vonkraam-charts.so"),
     };
     files << Plugins();
     for (int size : kIconSizes)
