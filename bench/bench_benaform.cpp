@@ -4,10 +4,13 @@
 // first frame. Both in one process on the shipped tables, alternating, the
 // window unloaded after each run so that every opening builds it anew.
 //
-//   bench_benaform [runs]        (default 30 of each; offscreen without a display)
-//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_benaform      (under X11)
+//   bench_benaform [runs]        (default 30 of each)
+//
+// Without a display it starts a virtual 1920x1080 X server (Xvfb) for the
+// run; see screen.h.
 #include "core/atoomcst.h"
 #include "forms/forms.h"
+#include "screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +49,7 @@ double WaitForFrame(forms::Form* form, const QElapsedTimer& clock)
     form->update();
     while (!frame.painted()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.elapsed() > 10000) {
+        if (clock.elapsed() > 60000) {
             std::fprintf(stderr, "bench_benaform: %s did not paint\n", qPrintable(form->name()));
             std::exit(1);
         }
@@ -97,8 +100,7 @@ double Median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bench::Screen screen;
     QDir::setCurrent(QStringLiteral(VONKRAAM_RUN_DIR));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -113,8 +115,10 @@ int main(int argc, char** argv)
         atoompt1.push_back(OpenAtoompt1());
     }
     const double b = Median(benaform), a = Median(atoompt1);
-    std::printf("platform %s, %d runs of each, alternating\n", qPrintable(QGuiApplication::platformName()), runs);
-    std::printf("open and start benaform: %.1f ms (fastest %.1f), open atoompt1: %.1f ms (fastest %.1f), ratio %.2f\n",
+    std::printf("benaform opened and started against atoompt1 opened (the floor), medians of %d runs of each,\n"
+                "alternating, on %s (Qt platform %s)\n",
+                runs, screen.what().c_str(), qPrintable(QGuiApplication::platformName()));
+    std::printf("  to the first frame: benaform %.1f ms (fastest %.1f), atoompt1 %.1f ms (fastest %.1f), ratio %.2f\n",
                 b, *std::min_element(benaform.begin(), benaform.end()), a,
                 *std::min_element(atoompt1.begin(), atoompt1.end()), b / a);
     return 0;

@@ -1,4 +1,5 @@
 // vonkraam-tabel: the table tool for teachers who edit the exercise content.
+#include "resultaten.h"
 #include "tabel.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,10 @@ const char* const kUsage =
     "                           toont elk probleem met zijn plaats in het rekenblad:\n"
     "                           BESTAND, rij R, kolom K (kolomkop): uitleg\n"
     "  dump NAAM                toont de tabel NAAM uit deze map zoals het programma ze leest\n"
+    "  resultaten [--tsv BESTAND] BESTAND_OF_MAP...\n"
+    "                           een klasoverzicht uit de resultatenbestanden van leerlingen\n"
+    "                           (een map wordt doorzocht naar *.sqlite); met --tsv ook als\n"
+    "                           rekenbladbestand, dat nooit overschreven wordt\n"
     "  --help                   toont deze uitleg\n"
     "\n"
     "Afsluitcode: 0 in orde, 1 problemen in de tabellen of het bestand gevonden (of een\n"
@@ -66,6 +71,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const qsizetype operands = args.size() - 1;
+    if (command == QLatin1String("resultaten"))
+        return tabel::Resultaten(args.mid(1), out, err);
     if (command == QLatin1String("dump") && operands == 1)
         return tabel::Dump(args[1], out, err);
     if (command == QLatin1String("export") && (operands == 1 || operands == 2))

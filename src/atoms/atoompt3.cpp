@@ -5,6 +5,7 @@
 #include "core/atoomcst.h"
 #include "core/numeric.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 #include <algorithm>
 
@@ -146,6 +147,7 @@ public:
             verdict->setCaption(list("List1", 1)->caption() == TopicColumn1[r] ? QStringLiteral("goed")
                                                                                 : QStringLiteral("fout"));
         const bool right = verdict->caption() == QLatin1String("goed");
+        results::Answer(u"atoompt3", r, right);
         if (right) {
             ++RightCount;
             QuestionIndex = std::int16_t(QuestionIndex + 1);

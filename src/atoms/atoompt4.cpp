@@ -4,6 +4,7 @@
 #include "core/atoomcst.h"
 #include "core/questionsteps.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -85,6 +86,7 @@ public:
         const QString answer = Entry(QuizAnswer, QuestionIndex).trimmed();
         if (answer == QLatin1String("J") || answer == QLatin1String("N")) {
             const bool saysTrue = option("Option1", 0)->value();
+            results::Answer(u"atoompt4", QuestionIndex, saysTrue == (answer == QLatin1String("J")));
             if (saysTrue) {
                 text("Text2")->setText(Entry(QuizReplyTrue, QuestionIndex));
                 text("Text2")->show();

@@ -5,6 +5,7 @@
 #include "core/questionsteps.h"
 #include "core/numeric.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -91,6 +92,7 @@ public:
         const int chosen = index + 1;
         const std::int64_t right =
             numeric::RoundHalfEven(numeric::NumericValue(Entry(QuizAnswer, QuestionIndex)));
+        results::Answer(u"atoompt5", QuestionIndex, chosen == right);
         if (chosen == right) {
             text("Text2")->setText(Entry(QuizReplyTrue, QuestionIndex));
             text("Text2")->show();

@@ -4,6 +4,7 @@
 #include "atoms/practised.h"
 #include "core/atoomcst.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -165,6 +166,7 @@ public:
         else
             right = TrimBlanks(Entry(TopicColumn1, r)) == typed;   // capitals and blanks count
         verdict->setCaption(right ? kRight : kWrong);
+        results::Answer(u"atoompt6", r, right);
 
         if (right) {
             text("Text2")->hide();

@@ -6,6 +6,7 @@
 #include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -144,6 +145,7 @@ public:
         const QString kind = FormulaColumn1[CurrentRow()].trimmed();
         ExpectedAnswer = kind == kSimple ? 1 : 0;
         const bool right = (choseSimple && ExpectedAnswer == 1) || (!choseSimple && ExpectedAnswer == 0);
+        results::Answer(u"enkelsam", CurrentRow(), right);
         const QString count = QString::number(kinds);
 
         if (right && kind == kSimple)

@@ -6,6 +6,7 @@
 #include "core/questionsteps.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -210,6 +211,7 @@ public:
         explanation->setText(QString());
 
         Label* verdict = label("Label5");
+        results::Answer(u"forbijkl", CurrentRow(), chosen == ExpectedAnswer);
         if (chosen == ExpectedAnswer) {
             verdict->setCaption(kRight);
             verdict->setBackColour(kRightColour);

@@ -83,6 +83,12 @@ float Rnd()
     return float(NextRandom() >> 8) * (1.0f / 16777216.0f);
 }
 
+namespace {
+OrderPreference orderPreference = nullptr;
+}
+
+void SetOrderPreference(OrderPreference preference) { orderPreference = preference; }
+
 void ShuffleQuestions()
 {
     const int rows = std::clamp<int>(RowCount, 0, kOrderSlots);
@@ -108,6 +114,8 @@ void ShuffleQuestions()
             slot = drawSlot();
         QuestionOrder[slot] = std::int16_t(i);
     }
+    if (orderPreference && rows > 0)
+        orderPreference(std::span(QuestionOrder).subspan(1, std::size_t(rows)));
 }
 
 namespace {

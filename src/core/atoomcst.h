@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tablefile {
 class Pair;
@@ -155,6 +156,12 @@ void SetTableNames();
 
 // Fills QuestionOrder(1 .. RowCount) with a permutation of 1 .. RowCount.
 void ShuffleQuestions();
+
+// What may change an order just shuffled: it gets slots 1 .. RowCount and
+// may move rows within them (the pupil's own mistakes to the front). The
+// draws of the shuffle are the same with or without it.
+using OrderPreference = void (*)(std::span<std::int16_t> slots);
+void SetOrderPreference(OrderPreference preference);
 
 // The next number of the program's pseudo-random sequence, in [0, 1). The
 // sequence starts from the same state at every launch.

@@ -4,6 +4,9 @@
 #include "core/frog.h"
 #include "core/routes.h"
 #include "forms/forms.h"
+#include "results/results.h"
+
+#include <QMenu>
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -60,6 +63,10 @@ const MenuSpec kMenu[] = {
     {0, "kleuren", -1, "Kleuren"},
     {1, "standaardkleuren", -1, "Standaardkleuren"},
     {1, "Zelfkleuren", -1, "Zelf kleuren instellen"},
+    {0, "menuresultaten", -1, "Resultaten"},
+    {1, "mijnresultaten", -1, "Mijn resultaten"},
+    {1, "eerstmijnfouten", -1, "Eerst mijn fouten oefenen", 0, false, true},
+    {1, "resultatenwissen", -1, "Mijn resultaten wissen"},
     {0, "menuhelp", -1, "Help"},
     {1, "helpindex", 15, "Index ", 1, true},
     {1, "helpenkelsamen", 16, "Enkelvoudig / Samengesteld ", 2, true},
@@ -93,8 +100,17 @@ public:
             OnClick(item, &Blz1::TopicWindow_Click);
         OnClick("standaardkleuren", &Blz1::standaardkleuren_Click);
         OnClick("Zelfkleuren", &Blz1::Zelfkleuren_Click);
+        OnClick("mijnresultaten", &Blz1::mijnresultaten_Click);
+        OnClick("eerstmijnfouten", &Blz1::eerstmijnfouten_Click);
+        OnClick("resultatenwissen", &Blz1::resultatenwissen_Click);
         OnClick("einde", &Blz1::einde_Click);
         OnCloseBox(&Blz1::einde_Click);
+        // The check mark of the pupil's setting is read when the menu opens:
+        // starting the program does not open the results database.
+        if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("menuresultaten"))) {
+            QObject::connect(menu, &QMenu::aboutToShow, this,
+                             [this] { menuItem(u"eerstmijnfouten")->setChecked(results::MistakesFirst()); });
+        }
         picture("Image1")->setSource(PaintTreeFrog);
         picture("Image1")->setAccessibleName(QStringLiteral("Een groene boomkikker met rode ogen op een takje"));
     }
@@ -140,6 +156,8 @@ public:
             entry->setEnabled(IsRegistered(WindowOfTopic(entry->index())));
         }
         menuItem(u"Zelfkleuren")->setEnabled(IsRegistered(u"kleurfrm"));
+        if (const std::optional<bool> known = results::MistakesFirstIfKnown())
+            menuItem(u"eerstmijnfouten")->setChecked(*known);
     }
 
     // "&Symbolen" and "Soorten &verbindingsklassen": the six drill buttons.
@@ -195,6 +213,33 @@ public:
     {
         Hide(u"blz1");
         Show(u"kleurfrm");
+    }
+
+    void mijnresultaten_Click()
+    {
+        Hide(u"blz1");
+        Show(u"resultaten");
+    }
+
+    // "Eerst mijn fouten oefenen": a switch that the pupil's results keep.
+    void eerstmijnfouten_Click()
+    {
+        const bool on = !results::MistakesFirst();
+        results::SetMistakesFirst(on);
+        menuItem(u"eerstmijnfouten")->setChecked(on);
+    }
+
+    void resultatenwissen_Click()
+    {
+        if (!Ask(QStringLiteral("Wil je al je resultaten wissen?  Al je sessies en antwoorden worden dan gewist, ook "
+                                "wat \"Eerst mijn fouten oefenen\" gebruikt.  Dat kan niet ongedaan gemaakt worden."),
+                 QStringLiteral("Wissen"), QStringLiteral("Niet wissen")))
+            return;
+        QString why;
+        if (results::Wipe(&why))
+            Message(QStringLiteral("Je resultaten zijn gewist."));
+        else
+            Message(QStringLiteral("Je resultaten konden niet gewist worden: %1.").arg(why));
     }
 
     void einde_Click() { End(); }

@@ -74,19 +74,24 @@ namespace {
 using tablefile::Trimmed;
 
 // "Na, 2, +I" into its symbol, index and note. Without a comma nothing is
-// found; with one, only the symbol.
+// found; with one, only the symbol. All three are written, found or not, so
+// that nothing of an earlier table stays behind.
 void SplitPart(QByteArrayView column, QString& symbol, QString& index, QString& note)
 {
+    QString foundSymbol, foundIndex, foundNote;
     const qsizetype first = column.indexOf(',');
-    if (first < 0)
-        return;
-    symbol = Trimmed(column.first(first));
-    const QByteArrayView rest = column.sliced(first + 1);
-    const qsizetype second = rest.indexOf(',');
-    if (second < 0)
-        return;
-    index = Trimmed(rest.first(second));
-    note = Trimmed(rest.sliced(second + 1));
+    if (first >= 0) {
+        foundSymbol = Trimmed(column.first(first));
+        const QByteArrayView rest = column.sliced(first + 1);
+        const qsizetype second = rest.indexOf(',');
+        if (second >= 0) {
+            foundIndex = Trimmed(rest.first(second));
+            foundNote = Trimmed(rest.sliced(second + 1));
+        }
+    }
+    symbol = std::move(foundSymbol);
+    index = std::move(foundIndex);
+    note = std::move(foundNote);
 }
 
 // "4, Een metaaloxide ..." into the kind and the explanation lines. An
@@ -94,21 +99,28 @@ void SplitPart(QByteArrayView column, QString& symbol, QString& index, QString& 
 // without a comma leaves the lines as they were.
 void SplitKind(QByteArrayView column, int r)
 {
-    const double value = numeric::NumericValue(tablefile::Untrimmed(column));
+    const qsizetype comma = column.indexOf(',');
+    // The number ends before the comma, which no number holds: only that
+    // much is decoded for it.
+    const double value = numeric::NumericValue(tablefile::Untrimmed(comma < 0 ? column : column.first(comma)));
     const std::int64_t kind = numeric::RoundHalfEven(value);
     ReactionKind[r] = std::int16_t(std::clamp<std::int64_t>(kind, std::numeric_limits<std::int16_t>::min(),
                                                             std::numeric_limits<std::int16_t>::max()));
-    const qsizetype comma = column.indexOf(',');
     if (comma < 0)
         return;
-    const QString explanation = Trimmed(column.sliced(comma + 1));
-    for (int k = 1; k <= kExplanationLines; ++k)
-        ReactionExplanationField(k)[r].clear();
+    // One character a byte: the length is known before decoding, and an
+    // explanation too long for the lines is never decoded.
+    const QByteArrayView explanation = tablefile::WithoutBlanks(column.sliced(comma + 1));
     const qsizetype lines = explanation.size() / kExplanationLineLength;
-    if (lines >= kExplanationLines)
-        return;
-    for (int k = 1; k <= lines + 1; ++k)
-        ReactionExplanationField(k)[r] = explanation.mid((k - 1) * kExplanationLineLength, kExplanationLineLength);
+    for (int k = 1; k <= kExplanationLines; ++k) {
+        const qsizetype from = (k - 1) * qsizetype(kExplanationLineLength);
+        QString& line = (*kExplanationFields[k - 1])[r];
+        if (lines < kExplanationLines && k <= lines + 1)
+            line = tablefile::Untrimmed(explanation.sliced(from, std::min<qsizetype>(kExplanationLineLength,
+                                                                                    explanation.size() - from)));
+        else
+            line.clear();
+    }
 }
 
 }  // namespace
@@ -119,13 +131,19 @@ void LoadReactionTable(const tablefile::Pair& pair)
 {
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
     const int count = tablefile::ForEachRow(pair, layout, kReactionRows, [&](int r, const tablefile::Row& row) {
-        for (QString& coefficient : ReactionCoefficient[r])
-            coefficient.clear();
-        for (QString& index : ReactionIndex[r])
-            index.clear();
-        for (int p = 1; p <= kReactionParts; ++p) {
-            ReactionSymbolField(p)[r].clear();
-            ReactionNoteField(p)[r].clear();
+        if (tablefile::WithoutBlanks(row.text()).isEmpty()) {
+            // A blank row (an empty record reads as one): no parts, kind 0,
+            // and without a comma the explanation lines stay as they were.
+            // Known without cutting it into columns.
+            for (int s = 1; s <= kReactionSubstances; ++s)
+                ReactionCoefficient[r][s].clear();
+            for (int p = 1; p <= kReactionParts; ++p) {
+                (*kSymbolFields[p - 1])[r].clear();
+                ReactionIndex[r][p].clear();
+                (*kNoteFields[p - 1])[r].clear();
+            }
+            ReactionKind[r] = 0;
+            return false;
         }
         // A column the layout does not have reads as empty. Columns 1, 4, 7
         // and 10 hold the coefficients, the two after each the parts.
@@ -134,8 +152,8 @@ void LoadReactionTable(const tablefile::Pair& pair)
             ReactionCoefficient[r][s] = Trimmed(row.column(column));
             for (int half = 0; half < 2; ++half) {
                 const int p = 2 * s - 1 + half;
-                SplitPart(row.column(column + 1 + half), ReactionSymbolField(p)[r], ReactionIndex[r][p],
-                          ReactionNoteField(p)[r]);
+                SplitPart(row.column(column + 1 + half), (*kSymbolFields[p - 1])[r], ReactionIndex[r][p],
+                          (*kNoteFields[p - 1])[r]);
             }
         }
         SplitKind(row.column(13), r);

@@ -227,7 +227,7 @@ bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(co
     return true;
 }
 
-QString Trimmed(QByteArrayView bytes)
+QByteArrayView WithoutBlanks(QByteArrayView bytes)
 {
     qsizetype begin = 0;
     qsizetype end = bytes.size();
@@ -235,7 +235,13 @@ QString Trimmed(QByteArrayView bytes)
         ++begin;
     while (end > begin && bytes[end - 1] == ' ')
         --end;
-    return cp1252::Decode(bytes.data() + begin, end - begin);
+    return bytes.sliced(begin, end - begin);
+}
+
+QString Trimmed(QByteArrayView bytes)
+{
+    const QByteArrayView kept = WithoutBlanks(bytes);
+    return cp1252::Decode(kept.data(), kept.size());
 }
 
 QString Untrimmed(QByteArrayView bytes)

@@ -100,6 +100,8 @@ int ForEachRow(const Pair& pair, const Layout& layout, int capacity,
 bool LastRow(const Pair& pair, const Layout& layout,
              const std::function<void(const Row&)>& row);
 
+// The bytes without the blanks at either end.
+QByteArrayView WithoutBlanks(QByteArrayView bytes);
 // Blanks removed at both ends, then decoded.
 QString Trimmed(QByteArrayView bytes);
 QString Untrimmed(QByteArrayView bytes);

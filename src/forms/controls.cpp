@@ -1028,6 +1028,8 @@ MenuItem::MenuItem(QObject* parent, const MenuSpec& row)
         setCheckable(true);
         setChecked(true);
     }
+    if (row.toggles)
+        setCheckable(true);
     if (row.functionKey >= 1 && row.functionKey <= 12)
         setShortcut(QKeySequence(Qt::Key_F1 + row.functionKey - 1));
     setShortcutContext(Qt::WindowShortcut);

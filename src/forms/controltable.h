@@ -97,7 +97,8 @@ struct MenuSpec {
     int index;              // topic code, or -1
     const char* caption;    // "&" marks the accelerator
     int functionKey = 0;    // 1 .. 12: F1 .. F12 as shortcut
-    bool checked = false;
+    bool checked = false;   // a check mark that stays: decoration only
+    bool toggles = false;   // a check item: each choice turns its mark on or off
 };
 
 }  // namespace forms

@@ -394,7 +394,11 @@ void Form::sizeToScreen()
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    // A window is laid out for the screen before it is shown; showing it
+    // then delivers the same size once more, and laying out every control
+    // again would double the cost of opening it.
+    if (size() != laidOut_ || (menuBar_ ? menuBar_->sizeHint().height() : 0) != laidOutTop_)
+        relayout();
 }
 
 void Form::relayout()
@@ -418,6 +422,8 @@ void Form::relayout()
         c->relayout();
     if (frame_->isVisible())
         frame_->follow(frame_->following());
+    laidOut_ = size();
+    laidOutTop_ = top;
 }
 
 void Form::closeBox()

@@ -156,6 +156,8 @@ private:
     QHash<QString, std::vector<Binder>> binders_;
     std::function<void()> closeBox_;
     QSize design_;
+    QSize laidOut_;       // the size the controls were last laid out for
+    int laidOutTop_ = -1; // and the height of the menu bar then
     double scale_ = 1.0 / 15;
     QPointF origin_;
     Colour back_ = 0;

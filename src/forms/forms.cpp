@@ -1,14 +1,13 @@
 #include "forms/forms.h"
 
+#include "forms/sound.h"
+
 #include <QApplication>
 #include <QAbstractButton>
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMap>
 #include <QPointer>
-#include <QSoundEffect>
 
 namespace forms {
 namespace {
@@ -21,6 +20,8 @@ struct Registry {
     bool ended = false;
     int beeps = 0;
     std::function<void(const QString&)> messageHook;
+    std::function<bool(const QString&)> questionHook;
+    WindowWatcher watcher;
 };
 
 Registry& registry()
@@ -64,6 +65,8 @@ QStringList RegisteredNames() { return registry().factories.keys(); }
 
 void SetMainForm(const char* name) { registry().main = QString::fromUtf8(name); }
 
+void SetWindowWatcher(WindowWatcher watcher) { registry().watcher = std::move(watcher); }
+
 Form* Find(QAnyStringView name)
 {
     Registry& r = registry();
@@ -85,6 +88,8 @@ Form* Load(QAnyStringView name)
         return nullptr;
     Form* form = (*factory)();
     r.loaded.append(form);
+    if (r.watcher)
+        r.watcher(form->name(), true);
     form->sizeToScreen();
     form->applyColourRoles();
     form->Form_Load();
@@ -120,6 +125,8 @@ void Unload(QAnyStringView name)
         return;
     r.loaded.removeAll(form);
     r.shown.removeAll(form);
+    if (r.watcher)
+        r.watcher(form->name(), false);
     // Timers die with the window: no tick may reach a window that is gone.
     for (Control* c : form->controls()) {
         if (auto* timer = dynamic_cast<Timer*>(c))
@@ -175,59 +182,12 @@ bool Ended() { return registry().ended; }
 
 QUrl ToneSource() { return QUrl(QStringLiteral("qrc:/vonkraam/beep.wav")); }
 
-namespace {
-
-// Qt's sound output on Linux talks to a PulseAudio server (PipeWire offers
-// one too). Without one there is no sound to make, and asking for devices
-// would only print complaints: look for the server's socket first.
-bool SoundServerThere()
-{
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
-}
-
-// A sound system that answers but has no device still explains itself on
-// the console; the pupil has nothing to do about it.
-QtMessageHandler gPrevious = nullptr;
-void QuietAboutSound(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
-        return;
-    gPrevious(type, context, message);
-}
-
-bool SoundDeviceThere()
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !SoundServerThere())
-        return false;
-    gPrevious = qInstallMessageHandler(QuietAboutSound);
-    const bool there = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(gPrevious);
-    return there;
-}
-
-}  // namespace
-
 void Beep()
 {
     ++registry().beeps;
     // The desktop's own beep is silent on most systems, and the pupil learns
-    // "wrong" and "end of the list" from it: play our tone. It is loaded at
-    // the first beep, so that starting the program does not wait for the
-    // sound system. Without a screen or a sound device the beep is silent.
-    static QPointer<QSoundEffect> tone;
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        if (!SoundDeviceThere())
-            return;
-        tone = new QSoundEffect(qApp);
-        tone->setSource(ToneSource());
-    }
-    if (tone)
-        tone->play();
+    // "wrong" and "end of the list" from it: play our tone (forms/sound.h).
+    detail::SoundTheBeep();
 }
 
 int BeepCount() { return registry().beeps; }
@@ -245,6 +205,22 @@ void Message(const QString& text)
 }
 
 void SetMessageHook(std::function<void(const QString&)> hook) { registry().messageHook = std::move(hook); }
+
+bool Ask(const QString& text, const QString& yes, const QString& no)
+{
+    Registry& r = registry();
+    if (r.questionHook)
+        return r.questionHook(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vonkraam"), text, QMessageBox::NoButton, Active());
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+void SetQuestionHook(std::function<bool(const QString&)> hook) { registry().questionHook = std::move(hook); }
 
 void ResetForTests()
 {

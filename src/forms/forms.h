@@ -24,6 +24,12 @@ QStringList RegisteredNames();
 // The main window: shown again when no other window is left on the screen.
 void SetMainForm(const char* name);
 
+// Told of every window that is loaded (before its load handler runs) and
+// unloaded (before it goes), by its name; for what lasts from a window's
+// opening to its closing without the window having to say so.
+using WindowWatcher = std::function<void(const QString& window, bool loaded)>;
+void SetWindowWatcher(WindowWatcher watcher);
+
 // The loaded window of this name, or null.
 Form* Find(QAnyStringView name);
 // Loads the window if it is not loaded (its load handler runs) and returns it.
@@ -56,6 +62,12 @@ QUrl ToneSource();
 void Message(const QString& text);
 // For tests: messages go here instead of a dialog.
 void SetMessageHook(std::function<void(const QString&)> hook);
+
+// A question for the pupil with two answers, the safe one ('no') chosen
+// unless the pupil chooses 'yes'. True when the pupil chose 'yes'.
+bool Ask(const QString& text, const QString& yes, const QString& no);
+// For tests: questions go here instead of a dialog, which answers them.
+void SetQuestionHook(std::function<bool(const QString&)> hook);
 
 // For tests: unloads every window, forgets the end, resets the beeps.
 void ResetForTests();

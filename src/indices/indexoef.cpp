@@ -5,6 +5,7 @@
 #include "core/numeric.h"
 #include "core/routes.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 #include <array>
 
@@ -116,6 +117,7 @@ public:
         else if (list("List1", 1)->visible())
             right = list("List1", 1)->caption() == PrefixDigits[n];
         label("Label1")->setCaption(right ? QStringLiteral("goed") : QStringLiteral("fout"));
+        results::Answer(u"indexoef", n, right);
         if (right) {
             ++CorrectCount;
             ++QuestionIndex;

@@ -11,6 +11,7 @@
 #include "formula/showformula.h"
 #include "forms/forms.h"
 #include "naming/symbolkeyboard.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -301,6 +302,7 @@ public:
         ReadyToMove = Buildable ? 0 : 1;
         const QString expected = Token(TokenPos);
         if (!expected.isEmpty()) {
+            results::Answer(u"benaform", CurrentRow(), key == expected);
             if (key != expected) {
                 Beep();
                 feedback->show();

@@ -8,6 +8,7 @@
 #include "core/routes.h"
 #include "formula/showformula.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -395,6 +396,7 @@ public:
             ActivateList(3);
             return;
         }
+        results::Answer(u"formbena", CurrentRow(), chosen == expected);
         if (chosen != expected) {
             Beep();
             const QString group = Column(FormulaColumn6);
@@ -446,6 +448,7 @@ public:
             ActivateList(listNumber + 1);
             return;
         }
+        results::Answer(u"formbena", CurrentRow(), chosen == expected);
         if (chosen != expected) {
             Beep();
             ShowFeedback(kIndexHintStart + Column(hintColumn) + kIndexHintEnd);
@@ -472,6 +475,7 @@ public:
             CompleteIfWhole();
             return;
         }
+        results::Answer(u"formbena", CurrentRow(), chosen == expected);
         if (chosen == expected) {
             AppendToName(expected);
             CloseList(4);
@@ -585,6 +589,7 @@ public:
         // stood before that key, which never goes in.
         TypedAnswer = typed.toUpper().trimmed();
         text("Text3")->show();
+        results::Answer(u"formbena", CurrentRow(), TypedAnswer == CurrentName.toUpper().trimmed(), u"intikken");
         if (TypedAnswer != CurrentName.toUpper().trimmed()) {
             text("Text3")->setText(kNotTheName);
             return;

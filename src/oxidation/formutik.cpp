@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "oxidation/formulasteps.h"
 #include "oxidation/showoxidationformula.h"
+#include "results/results.h"
 
 #include <array>
 
@@ -160,6 +161,8 @@ public:
         text("Text1")->show();
         ChosenOption = k;
         const int value = k + 1;
+        results::Answer(u"formutik", CurrentOxidationRow(),
+                        IndexAsked >= 1 && IndexAsked <= IndexCount && value == IndexAnswers[IndexAsked]);
         if (IndexAsked < 1 || IndexAsked > IndexCount || value != IndexAnswers[IndexAsked]) {
             Beep();
             text("Text1")->setBackColour(kBlack);

@@ -6,6 +6,7 @@
 #include "forms/forms.h"
 #include "oxidation/formulasteps.h"
 #include "oxidation/showoxidationformula.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -152,6 +153,7 @@ public:
         text("Text1")->show();
         ChosenOption = k;
         const QString choice = option("Option1", k)->caption().trimmed();
+        results::Answer(u"otuitfor", CurrentOxidationRow(), choice == ExpectedAnswer());
         if (choice != ExpectedAnswer()) {
             Beep();
             Feedback(kBlack, kWhite, QString::fromUtf8(kGuessing));

@@ -6,6 +6,7 @@
 #include "core/oxidationnumbers.h"
 #include "core/routes.h"
 #include "forms/forms.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -333,6 +334,8 @@ public:
     void Option1_Click(int k)
     {
         ChosenOption = k;
+        if (CurrentCell >= 0 && CurrentCell < kCells)
+            results::Answer(u"OTUITPS", CurrentCell + 1, ChosenOption == ElementGroup[CurrentCell]);
         if (CurrentCell < 0 || CurrentCell >= kCells || ChosenOption != ElementGroup[CurrentCell]) {
             text("Text1")->setBackColour(kBlack);
             text("Text1")->setForeColour(kWhite);

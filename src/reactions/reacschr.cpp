@@ -9,6 +9,7 @@
 #include "forms/forms.h"
 #include "reactions/noreactions.h"
 #include "reactions/showreaction.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -316,6 +317,7 @@ public:
             return;
         }
         const int r = CurrentReactionRow();
+        results::Answer(u"reacschr", r, ReactionKind[r] == kinds->listIndex() + 1, u"soort");
         if (ReactionKind[r] == kinds->listIndex() + 1) {
             Praise(Text(kRightKind));
             kinds->hide();
@@ -365,6 +367,7 @@ public:
                 c = t;
             note = Text(kKind6Note);
         }
+        results::Answer(u"reacschr", CurrentReactionRow(), c == t, u"eindproducten");
         if (c != t) {
             Beep();
             Explain(Text(kFollowTheScheme));
@@ -398,6 +401,7 @@ public:
         IndexHint[1] = Hint(Caption(11), PartOxidation[1], Caption(13), PartOxidation[2]);
         IndexHint[2] = Hint(Caption(16), PartOxidation[3], Caption(18), PartOxidation[4]);
         if (picked <= 0) {
+            results::Answer(u"reacschr", r, false, u"indexen");
             Beep();
             Explain(Text(kZeroIndex));
             return;
@@ -405,6 +409,7 @@ public:
         for (const IndexStep& step : kIndexSteps) {
             if (Caption(step.partCell).isEmpty() || label("Label1", step.indexCell)->visible())
                 continue;
+            results::Answer(u"reacschr", r, picked == NumberOf(ReactionIndex[r][step.position]), u"indexen");
             if (picked == NumberOf(ReactionIndex[r][step.position])) {
                 QString praise = Text(kRightIndex) + Caption(step.partCell) + QStringLiteral(".  ");
                 label("Label1", step.indexCell)->show();
@@ -437,6 +442,7 @@ public:
                 ReactionCoefficient[r][s] = QStringLiteral("1");
         }
         if (picked <= 0) {
+            results::Answer(u"reacschr", r, false, u"coëfficiënten");
             Beep();
             Explain(Text(kZeroCoefficient));
             return;
@@ -444,6 +450,8 @@ public:
         for (const CoefficientStep& step : kCoefficientSteps) {
             if (Caption(step.firstPartCell).isEmpty() || label("Label1", step.coefficientCell)->visible())
                 continue;
+            results::Answer(u"reacschr", r, picked == NumberOf(ReactionCoefficient[r][step.substance]),
+                            u"coëfficiënten");
             if (picked == NumberOf(ReactionCoefficient[r][step.substance])) {
                 QString praise = Text(kRightCoefficient) + FormulaText(step.substance) + QStringLiteral(".  ");
                 label("Label1", step.coefficientCell)->show();

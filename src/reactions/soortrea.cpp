@@ -6,6 +6,7 @@
 #include "forms/forms.h"
 #include "reactions/noreactions.h"
 #include "reactions/showreaction.h"
+#include "results/results.h"
 
 using namespace forms;
 using namespace ATOOMCST;
@@ -143,6 +144,7 @@ public:
         }
         const int r = CurrentReactionRow();
         TextBox* feedback = text("Text1");
+        results::Answer(u"soortrea", r, ReactionKind[r] == ChosenOption + 1);
         if (ReactionKind[r] == ChosenOption + 1) {
             feedback->setBackColour(kGreen);
             feedback->setForeColour(kBlack);

@@ -139,8 +139,9 @@ private slots:
         QStringList titles;
         for (QAction* action : menu->menuBar()->actions())
             titles << action->text();
+        // "Resultaten" is the program's own, after the designed "Kleuren".
         QCOMPARE(titles, (QStringList{"Atomen", "Verbindingen ", "Formules + Benamingen", "Reacties", "Kleuren",
-                                      "Help", "Einde"}));
+                                      "Resultaten", "Help", "Einde"}));
         QCOMPARE(menu->menuItem(u"formulenaarbenaming")->text(), QStringLiteral("Formule    ----> Benaming"));
         QCOMPARE(menu->menuItem(u"helpbinairezuren")->text(), QStringLiteral("Formules binaire zuren  "));
         const char* const help[] = {"helpindex", "helpenkelsamen", "helpverbindingsklassen",

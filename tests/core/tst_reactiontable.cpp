@@ -182,6 +182,33 @@ private slots:
         QVERIFY(ReactionExplanation(1).isEmpty());
     }
 
+    void aBlankRowEmptiesItsPartsAndKeepsItsExplanation()
+    {
+        fixture::Directory dir;
+        Load({kNeutralisation, kNeutralisation});
+        // Row 1 all blanks, row 2 an empty record: neither is a reaction.
+        QList<QByteArray> blanks;
+        for (int i = 0; i < 13; ++i)
+            blanks << "";
+        fixture::Table(QStringLiteral("REACTIES"), kWidths, {blanks});
+        const QByteArray blankRow = fixture::Read(QStringLiteral("REACTIES.CHE"));
+        fixture::Write(QStringLiteral("REACTIES.CHE"), blankRow + fixture::Record("", int(blankRow.size())));
+        LoadReactionTable();
+        QCOMPARE(RowCount, std::int16_t(0));
+        for (int r = 1; r <= 2; ++r) {
+            for (int s = 1; s <= 4; ++s)
+                QVERIFY(ReactionCoefficient[r][s].isEmpty());
+            for (int p = 1; p <= 8; ++p) {
+                QVERIFY(ReactionSymbolField(p)[r].isEmpty());
+                QVERIFY(ReactionIndex[r][p].isEmpty());
+                QVERIFY(ReactionNoteField(p)[r].isEmpty());
+            }
+            QCOMPARE(ReactionKind[r], std::int16_t(0));
+            // No comma in the kind column: the lines stay as they were.
+            QCOMPARE(ReactionExplanation(r), QStringLiteral("Zuur en base neutraliseren elkaar."));
+        }
+    }
+
     void rowsWithoutFirstSymbolAreNotCounted()
     {
         fixture::Directory dir;

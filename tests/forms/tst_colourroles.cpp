@@ -3,6 +3,7 @@
 // what its role gives, and no label or option on the screen was left in the
 // designed grey because its row forgot its role.
 #include "core/routes.h"
+#include "support/resultsdb.h"
 #include "support/windowtest.h"
 
 using namespace ATOOMCST;
@@ -97,6 +98,11 @@ private slots:
         SetTableNames();
         if (topic == TopicAtoms || topic == TopicClasses)
             LoadTopicTable();
+        // The results window with results in it, every control in use.
+        if (window == QLatin1String("resultaten")) {
+            resultsdb::RecordSomeSessions();
+            CurrentTopic = topic;
+        }
 
         forms::Form* form = wt::Show(window.toUtf8().constData());
         QVERIFY2(form, qPrintable(window + QStringLiteral(" did not open")));

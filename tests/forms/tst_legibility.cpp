@@ -4,6 +4,7 @@
 // control. The menu bar of the main window is readable on the black window
 // and of a normal height.
 #include "core/routes.h"
+#include "support/resultsdb.h"
 #include "support/windowtest.h"
 
 #include <QAbstractButton>
@@ -265,6 +266,19 @@ private slots:
             wt::Settle();
             if (forms::Form* active = forms::Active(); active == form)
                 problems += Problems(form);
+        }
+        // The results window shows its lists, chart and mistakes once there
+        // are results.
+        if (window == QLatin1String("resultaten")) {
+            forms::Unload(u"resultaten");
+            wt::Settle();
+            resultsdb::RecordSomeSessions();
+            form = Open(window, topic);
+            QVERIFY(form);
+            form->setGeometry(QRect(QPoint(0, 0), screen));
+            wt::Settle();
+            QVERIFY(form->list(u"List1")->visible());
+            problems += Problems(form);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
@@ -34,6 +35,21 @@ inline QStringList Tables()
     return tables;
 }
 
+// The plugins of the program, relative to the prefix: loaded when first
+// needed, from the library folder beside the program's.
+inline QStringList Plugins()
+{
+    const QString folder = qEnvironmentVariable("VONKRAAM_INSTALL_LIBDIR") + QStringLiteral("/vonkraam/plugins/");
+    return {folder + QStringLiteral("vonkraam-sound.so")};
+}
+
+// The interface a plugin file offers, read from its metadata without
+// loading it; empty when the file is no plugin.
+inline QString PluginInterface(const QString& path)
+{
+    return QPluginLoader(path).metaData().value(QStringLiteral("IID")).toString();
+}
+
 // Every file an installation holds, relative to its prefix, sorted.
 inline QStringList Files()
 {
@@ -50,7 +66,10 @@ inline QStringList Files()
         QStringLiteral("share/doc/vonkraam/copyright"),
         QStringLiteral("share/doc/vonkraam/changelog.gz"),
         QStringLiteral("share/vonkraam/school.sql"),
+        // The plugin that draws the results window's chart.
+        qEnvironmentVariable("VONKRAAM_PLUGIN_INSTALL_DIR") + QStringLiteral("/vonkraam-charts.so"),
     };
+    files << Plugins();
     for (int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png");
     for (const QString& table : Tables())

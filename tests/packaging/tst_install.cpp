@@ -45,6 +45,11 @@ private slots:
         QVERIFY(help.out.startsWith(QStringLiteral("Gebruik:")));
     }
 
+    void theSoundPluginIsInstalled()
+    {
+        QCOMPARE(installed::PluginInterface(at(installed::Plugins().first())), QStringLiteral("nl.vonkraam.SoundOutput/1"));
+    }
+
     void theInstalledTablesPassTheCheck()
     {
         const installed::Run check = Command(at("bin/vonkraam-tabel"), {"check", at("share/vonkraam")});

@@ -51,10 +51,20 @@ private slots:
         QCOMPARE(field(QStringLiteral("Package")), QStringLiteral("vonkraam"));
         const QString depends = field(QStringLiteral("Depends"));
         // dpkg-shlibdeps states the versions; a hand-typed list would not.
-        for (const char* library : {"libc6 (>= ", "libqt6core6 (>= ", "libqt6widgets6 (>= ", "libstdc++6 (>= "})
+        // The sound plugin's libraries too: the beep needs them.
+        for (const char* library : {"libc6 (>= ", "libqt6core6 (>= ", "libqt6widgets6 (>= ", "libstdc++6 (>= ",
+                                    "libqt6multimedia6 (>= ", "libqt6sql6 (>= ", "libqt6charts6 (>= "})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
+        // What Qt loads at run time: its platform plugins and its SQLite driver.
         QVERIFY2(depends.contains(QStringLiteral("qt6-qpa-plugins")), qPrintable(depends));
+        QVERIFY2(depends.contains(QStringLiteral("libqt6sql6-sqlite")), qPrintable(depends));
         QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("education"));
+    }
+
+    void itCarriesTheSoundPlugin()
+    {
+        const QString plugin = root_ + QStringLiteral("/usr/") + installed::Plugins().first();
+        QCOMPARE(installed::PluginInterface(plugin), QStringLiteral("nl.vonkraam.SoundOutput/1"));
     }
 
     void itNeedsNoMaintainerScripts()

@@ -1,5 +1,7 @@
 #include "support/windowtest.h"
 
+#include "results/results.h"
+
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
@@ -8,9 +10,17 @@ namespace wt {
 
 Session::Session(Tables tables)
 {
-    forms::ResetForTests();
-    forms::SetMainForm("blz1");
     forms::SetMessageHook([this](const QString& text) { messages_ << text; });
+    forms::SetQuestionHook([this](const QString& text) {
+        questions_ << text;
+        return false;
+    });
+    forms::ResetForTests();
+    results::testing::Reset();
+    // The pupil's results go into the session's folder, never into the
+    // home of whoever runs the tests.
+    qputenv("XDG_DATA_HOME", QDir(path()).filePath(QStringLiteral("gegevens")).toLocal8Bit());
+    forms::SetMainForm("blz1");
     // The colour tables are the pupil's, not content: a test that writes its
     // own content still runs under the shipped colours.
     const QString run = qEnvironmentVariable("VONKRAAM_RUN_DIR");
@@ -30,8 +40,10 @@ Session::Session(Tables tables)
 
 Session::~Session()
 {
-    forms::SetMessageHook(nullptr);
     forms::ResetForTests();
+    results::testing::Reset();
+    forms::SetMessageHook(nullptr);
+    forms::SetQuestionHook(nullptr);
 }
 
 forms::Form* Show(const char* window)

@@ -24,10 +24,15 @@ public:
     QString path() const { return dir_.path(); }
     // Messages the program showed the pupil.
     const QStringList& messages() const { return messages_; }
+    // Questions the program asked; each was answered with its safe answer.
+    const QStringList& questions() const { return questions_; }
+    // Where the pupil's own data goes in this session ($XDG_DATA_HOME).
+    QString dataHome() const { return QDir(path()).filePath(QStringLiteral("gegevens")); }
 
 private:
     fixture::Directory dir_;
     QStringList messages_;
+    QStringList questions_;
 };
 
 // Shows a window as the menu would, and returns it.

@@ -1,0 +1,38 @@
+#pragma once
+// The drills whose answers are kept, and what each calls a question: the
+// table it comes from and its own text (a symbol, a formula, a statement),
+// never its row number, which changes when a teacher edits the table.
+#include <QString>
+#include <QStringView>
+
+namespace results {
+
+struct Question {
+    QString table;   // the table, or what stands in for one ("periodiek systeem")
+    QString text;    // empty: no question (a row outside the table)
+};
+
+// True for a window whose answers are kept.
+bool IsDrill(QStringView window);
+
+// The question that drill window 'window' asks under topic 'topic' as row
+// 'row' of its question order: the number QuestionOrder holds for it (the
+// yes/no and multiple-choice windows, which do not shuffle: QuestionIndex).
+// Read from the tables as they are loaded now.
+Question QuestionOf(QStringView window, int topic, int row);
+
+// The first place of QuestionOrder from which the drill asks its questions:
+// 1, but 2 for the periodic table, whose every pass starts at its second.
+int FirstAskedSlot(QStringView window);
+
+// The drill as the pupil knows it, from the menu and the drill buttons.
+QString DrillTitle(QStringView window, int topic);
+
+// Where a drill stands in the menu, for sorting; unknown drills last.
+int DrillOrder(QStringView window, int topic);
+
+// The window's name as the drills are known by ("OTUITPS", "atoompt3"),
+// whatever its capitals; empty for a window that is no drill.
+QString DrillWindow(QStringView window);
+
+}  // namespace results
