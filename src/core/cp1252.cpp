@@ -1,5 +1,9 @@
 #include "core/cp1252.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace cp1252 {
 namespace {
 
@@ -11,17 +15,45 @@ constexpr char16_t kHigh[32] = {
 
 }  // namespace
 
+// Bytes below 0x80 and from 0xA0 on are the same characters as in Latin-1,
+// which Qt decodes fast; only the bytes 0x80 to 0x9F need a character of
+// their own. Most texts have none, and a run of eight bytes without a high
+// bit is passed over at once.
+void DecodeInto(const char* bytes, qsizetype length, QString& text)
+{
+    if (length <= 0) {
+        text.clear();
+        return;
+    }
+    // Into the text's own buffer when it has room: a table read again
+    // writes its fields where they were.
+    text = QLatin1StringView(bytes, length);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    char16_t* out = nullptr;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (qsizetype i = 0; i < length; i += 8) {
+        const qsizetype n = std::min<qsizetype>(8, length - i);
+        if (n == 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in + i, sizeof word);
+            if (!(word & kHighBits))
+                continue;
+        }
+        for (qsizetype k = i; k < i + n; ++k) {
+            const unsigned char b = in[k];
+            if (b >= 0x80 && b < 0xA0) {
+                if (!out)
+                    out = reinterpret_cast<char16_t*>(text.data());
+                out[k] = kHigh[b - 0x80];
+            }
+        }
+    }
+}
+
 QString Decode(const char* bytes, qsizetype length)
 {
-    if (length <= 0)
-        return QString();
-    QString text(length, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    for (qsizetype i = 0; i < length; ++i) {
-        const unsigned char b = in[i];
-        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
-    }
+    QString text;
+    DecodeInto(bytes, length, text);
     return text;
 }
 

@@ -10,6 +10,9 @@
 namespace cp1252 {
 
 QString Decode(const char* bytes, qsizetype length);
+// The same into 'text', in the buffer it has when that is big enough and
+// not shared; no bytes leave it null.
+void DecodeInto(const char* bytes, qsizetype length, QString& text);
 inline QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size()); }
 
 // The byte of one character; false when the code page cannot hold it.

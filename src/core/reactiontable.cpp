@@ -71,27 +71,30 @@ std::array<QString, 5> ProductPartOxidations(int r)
 
 namespace {
 
-using tablefile::Trimmed;
+using tablefile::TrimmedInto;
 
 // "Na, 2, +I" into its symbol, index and note. Without a comma nothing is
 // found; with one, only the symbol. All three are written, found or not, so
 // that nothing of an earlier table stays behind.
 void SplitPart(QByteArrayView column, QString& symbol, QString& index, QString& note)
 {
-    QString foundSymbol, foundIndex, foundNote;
     const qsizetype first = column.indexOf(',');
-    if (first >= 0) {
-        foundSymbol = Trimmed(column.first(first));
-        const QByteArrayView rest = column.sliced(first + 1);
-        const qsizetype second = rest.indexOf(',');
-        if (second >= 0) {
-            foundIndex = Trimmed(rest.first(second));
-            foundNote = Trimmed(rest.sliced(second + 1));
-        }
+    if (first < 0) {
+        symbol.clear();
+        index.clear();
+        note.clear();
+        return;
     }
-    symbol = std::move(foundSymbol);
-    index = std::move(foundIndex);
-    note = std::move(foundNote);
+    TrimmedInto(column.first(first), symbol);
+    const QByteArrayView rest = column.sliced(first + 1);
+    const qsizetype second = rest.indexOf(',');
+    if (second < 0) {
+        index.clear();
+        note.clear();
+        return;
+    }
+    TrimmedInto(rest.first(second), index);
+    TrimmedInto(rest.sliced(second + 1), note);
 }
 
 // "4, Een metaaloxide ..." into the kind and the explanation lines. An
@@ -116,8 +119,8 @@ void SplitKind(QByteArrayView column, int r)
         const qsizetype from = (k - 1) * qsizetype(kExplanationLineLength);
         QString& line = (*kExplanationFields[k - 1])[r];
         if (lines < kExplanationLines && k <= lines + 1)
-            line = tablefile::Untrimmed(explanation.sliced(from, std::min<qsizetype>(kExplanationLineLength,
-                                                                                    explanation.size() - from)));
+            tablefile::UntrimmedInto(
+                explanation.sliced(from, std::min<qsizetype>(kExplanationLineLength, explanation.size() - from)), line);
         else
             line.clear();
     }
@@ -131,7 +134,7 @@ void LoadReactionTable(const tablefile::Pair& pair)
 {
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
     const int count = tablefile::ForEachRow(pair, layout, kReactionRows, [&](int r, const tablefile::Row& row) {
-        if (tablefile::WithoutBlanks(row.text()).isEmpty()) {
+        if (tablefile::IsBlank(row.text())) {
             // A blank row (an empty record reads as one): no parts, kind 0,
             // and without a comma the explanation lines stay as they were.
             // Known without cutting it into columns.
@@ -149,7 +152,7 @@ void LoadReactionTable(const tablefile::Pair& pair)
         // and 10 hold the coefficients, the two after each the parts.
         for (int s = 1; s <= kReactionSubstances; ++s) {
             const int column = 3 * (s - 1) + 1;
-            ReactionCoefficient[r][s] = Trimmed(row.column(column));
+            TrimmedInto(row.column(column), ReactionCoefficient[r][s]);
             for (int half = 0; half < 2; ++half) {
                 const int p = 2 * s - 1 + half;
                 SplitPart(row.column(column + 1 + half), (*kSymbolFields[p - 1])[r], ReactionIndex[r][p],

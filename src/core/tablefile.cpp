@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
+#include <cstring>
 
 namespace tablefile {
 namespace {
@@ -227,15 +229,36 @@ bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(co
     return true;
 }
 
+// The columns of a row are mostly blanks: they are passed over eight at a
+// time.
 QByteArrayView WithoutBlanks(QByteArrayView bytes)
 {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && bytes[begin] == ' ')
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    std::uint64_t word;
+    while (end - begin >= 8 && (std::memcpy(&word, begin, 8), word == kEightBlanks))
+        begin += 8;
+    while (begin < end && *begin == ' ')
         ++begin;
-    while (end > begin && bytes[end - 1] == ' ')
+    while (end - begin >= 8 && (std::memcpy(&word, end - 8, 8), word == kEightBlanks))
+        end -= 8;
+    while (end > begin && end[-1] == ' ')
         --end;
-    return bytes.sliced(begin, end - begin);
+    return QByteArrayView(begin, end - begin);
+}
+
+bool IsBlank(QByteArrayView bytes)
+{
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    std::uint64_t word;
+    while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightBlanks))
+        p += 8;
+    while (p < end && *p == ' ')
+        ++p;
+    return p == end;
 }
 
 QString Trimmed(QByteArrayView bytes)
@@ -247,6 +270,17 @@ QString Trimmed(QByteArrayView bytes)
 QString Untrimmed(QByteArrayView bytes)
 {
     return cp1252::Decode(bytes.data(), bytes.size());
+}
+
+void TrimmedInto(QByteArrayView bytes, QString& text)
+{
+    const QByteArrayView kept = WithoutBlanks(bytes);
+    cp1252::DecodeInto(kept.data(), kept.size(), text);
+}
+
+void UntrimmedInto(QByteArrayView bytes, QString& text)
+{
+    cp1252::DecodeInto(bytes.data(), bytes.size(), text);
 }
 
 }  // namespace tablefile

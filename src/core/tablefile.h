@@ -102,8 +102,15 @@ bool LastRow(const Pair& pair, const Layout& layout,
 
 // The bytes without the blanks at either end.
 QByteArrayView WithoutBlanks(QByteArrayView bytes);
+// Nothing but blanks (or nothing at all); looks no further than the first
+// other byte.
+bool IsBlank(QByteArrayView bytes);
 // Blanks removed at both ends, then decoded.
 QString Trimmed(QByteArrayView bytes);
 QString Untrimmed(QByteArrayView bytes);
+// The same into a field that is written again and again (see
+// cp1252::DecodeInto).
+void TrimmedInto(QByteArrayView bytes, QString& text);
+void UntrimmedInto(QByteArrayView bytes, QString& text);
 
 }  // namespace tablefile

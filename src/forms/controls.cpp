@@ -392,13 +392,14 @@ Colour Label::shownForeColour() const { return isEnabled() ? fore_ : GreyedOn(ba
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(back_));
     QRect area = rect();
     if (border_) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        // The one-pixel black frame as two fills: a keyboard of a hundred
+        // framed keys would otherwise stroke a hundred outlines.
+        painter.fillRect(area, Qt::black);
         area.adjust(1, 1, -1, -1);
     }
+    painter.fillRect(area, ToQColor(back_));
     painter.setClipRect(area);
     painter.setPen(ToQColor(shownForeColour()));
     painter.setFont(font());

@@ -273,6 +273,64 @@ private slots:
         QVERIFY(!cp1252::Encode(QStringLiteral("ab\u0394c"), &back, &bad));
         QCOMPARE(bad, qsizetype(2));
     }
+
+    // Every position of a text against the eight-byte steps of the decoding:
+    // a byte of the code page's own range is found wherever it stands, and
+    // the other high bytes stay the Latin-1 characters they are.
+    void windows1252HighBytesAnywhere()
+    {
+        for (int length = 1; length <= 19; ++length) {
+            for (int at = 0; at < length; ++at) {
+                for (const auto& [byte, character] : {std::pair{char(0x80), QChar(0x20AC)},
+                                                      std::pair{char(0x9F), QChar(0x0178)},
+                                                      std::pair{char(0xEB), QChar(0x00EB)}}) {
+                    QByteArray bytes(length, 'a');
+                    bytes[at] = byte;
+                    QString expected(length, QLatin1Char('a'));
+                    expected[at] = character;
+                    QCOMPARE(cp1252::Decode(bytes), expected);
+                }
+            }
+        }
+    }
+
+    // A field read again keeps its buffer but never a character of its
+    // earlier text; a field read as nothing is null, as a fresh one is.
+    void decodingIntoAFieldLeavesNothingBehind()
+    {
+        QString field;
+        cp1252::DecodeInto("Natriumchloride", 15, field);
+        QCOMPARE(field, QStringLiteral("Natriumchloride"));
+        cp1252::DecodeInto("\x80 Na", 4, field);
+        QCOMPARE(field, QStringLiteral("\u20AC Na"));
+        const QString shared = field;
+        cp1252::DecodeInto("Cl", 2, field);
+        QCOMPARE(field, QStringLiteral("Cl"));
+        QCOMPARE(shared, QStringLiteral("\u20AC Na"));
+        cp1252::DecodeInto("", 0, field);
+        QVERIFY(field.isNull());
+    }
+
+    // Runs of blanks of every length at either end, around the eight-byte
+    // steps in which they are passed over.
+    void blanksAtEitherEnd()
+    {
+        for (int before = 0; before <= 18; ++before) {
+            for (int after = 0; after <= 18; ++after) {
+                for (const QByteArray& middle : {QByteArray("x"), QByteArray("Na, 2"), QByteArray()}) {
+                    const QByteArray bytes = QByteArray(before, ' ') + middle + QByteArray(after, ' ');
+                    QCOMPARE(tablefile::WithoutBlanks(bytes).toByteArray(), middle);
+                    QCOMPARE(tablefile::IsBlank(bytes), middle.isEmpty());
+                    QString field = QStringLiteral("old");
+                    tablefile::TrimmedInto(bytes, field);
+                    QCOMPARE(field, QString::fromLatin1(middle));
+                    QCOMPARE(field.isNull(), middle.isEmpty());
+                }
+            }
+        }
+        QVERIFY(!tablefile::IsBlank("        \t"));
+        QCOMPARE(tablefile::WithoutBlanks(" \t Cl \t ").toByteArray(), QByteArray("\t Cl \t"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TableFileTest)
