@@ -2,6 +2,7 @@
 // The school's server for a test: a PostgreSQL server of the test's own with
 // school.sql loaded into the database "school", and the settings that name
 // it as school.conf would.
+#include "school/sender.h"
 #include "school/settings.h"
 #include "support/pgserver.h"
 
@@ -26,6 +27,19 @@ inline school::ServerSettings Settings(const pgserver::Server& server, const QSt
     settings.port = server.port();
     settings.dbname = dbname;
     return settings;
+}
+
+// A sender that is quick to send and to try again, for a test.
+inline school::SenderOptions Quick()
+{
+    school::SenderOptions options;
+    options.gatherDelay = std::chrono::milliseconds(20);
+    options.firstRetry = std::chrono::milliseconds(50);
+    options.longestRetry = std::chrono::milliseconds(400);
+    options.idleCheck = std::chrono::milliseconds(200);
+    options.connect.connectTimeoutSeconds = 2;
+    options.connect.statementTimeoutMs = 40000;
+    return options;
 }
 
 }  // namespace schoolserver
