@@ -83,7 +83,10 @@ LocalAnswers::Opened LocalAnswers::Open()
     const bool logged = mode.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && mode.next()
                         && mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     mode = QSqlQuery();
-    if (!logged) {
+    // Nor does a commit of ours wait for the disk while it holds the file:
+    // a mark lost with the power is only an answer sent again, which the
+    // server recognises.
+    if (!logged || !Exec(db_, QStringLiteral("PRAGMA synchronous = NORMAL"))) {
         Close();
         return Opened::Failed;
     }

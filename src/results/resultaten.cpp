@@ -36,7 +36,7 @@ const ControlSpec kControls[] = {
     {Kind::Text,    "Text1",    -1, "",               5280, 3615, 4215, 3255, TextColours,  {},         MultiLine | VScroll},
     {Kind::Label,   "Label5",   -1, "",                120, 2400, 9375,  615, LabelColours, Sans(18),   Border | Centre | Hidden},
     {Kind::Label,   "Label6",   -1, "",                120, 6960, 9375,  495, LabelColours, {},         Hidden},
-    {Kind::Label,   "Label7",   -1, "",                120, 7575, 9375,  735, LabelColours, {},         Hidden},
+    {Kind::Label,   "Label7",   -1, "",                120, 7575, 9375,  495, LabelColours, {},         Hidden},
 };
 
 const QString kNoResults = QStringLiteral("Je hebt nog geen oefeningen gemaakt.");

@@ -124,18 +124,7 @@ class SchoolSendingTest : public QObject {
                       .toUtf8());
     }
 
-    QSqlDatabase admin()
-    {
-        const QString name = QStringLiteral("admin");
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (!db.isValid())
-            return server_.Connect(name, server_.superuser(), QStringLiteral("school"));
-        if (db.isOpen() && !QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
-            db.close();
-        if (!db.isOpen())
-            db.open();
-        return db;
-    }
+    QSqlDatabase admin() { return schoolserver::Admin(server_); }
 
     // The answers on the server, as LocalRows() writes them; every one of
     // them is the pupil's.
@@ -154,14 +143,28 @@ class SchoolSendingTest : public QObject {
     }
     int waitingForALock()
     {
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("watcher"), false);
-        if (!db.isValid())
-            db = server_.Connect(QStringLiteral("watcher"), server_.superuser(), QStringLiteral("school"));
-        QSqlQuery query(db);
+        QSqlQuery query(schoolserver::Admin(server_, QStringLiteral("watcher")));
         if (!query.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1' AND "
                                        "wait_event_type = 'Lock'").arg(kPupil)) || !query.next())
             return -1;
         return query.value(0).toInt();
+    }
+
+    // The sender started and the index drill open, 'before' answers sent;
+    // then the server stops, and the pupil answers 50 questions, which
+    // wait. The drill goes to 'drill'.
+    void fiftyWaiting(int before, forms::Form** drill)
+    {
+        results::StartSending({conf()}, schoolserver::Quick());
+        *drill = OpenIndexDrill();
+        QVERIFY(*drill);
+        Answer(*drill, before);
+        QTRY_COMPARE_WITH_TIMEOUT(Unsent(), 0, kWait);
+        QVERIFY(server_.Stop());
+        Answer(*drill, 50);
+        QCOMPARE(Unsent(), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(results::testing::SendingStatus().waiting, qint64(50), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!results::testing::SendingStatus().problem.isEmpty(), kWait);
     }
 
 private slots:
@@ -268,16 +271,9 @@ private slots:
     void fiftyAnswersWhileTheServerIsAway()
     {
         wt::Session session;
-        results::StartSending({conf()}, schoolserver::Quick());
-        forms::Form* drill = OpenIndexDrill();
-        Answer(drill, 5);
-        QTRY_COMPARE_WITH_TIMEOUT(Unsent(), 0, kWait);
-
-        QVERIFY(server_.Stop());
-        Answer(drill, 50);
-        QCOMPARE(Unsent(), 50);
-        QTRY_COMPARE_WITH_TIMEOUT(results::testing::SendingStatus().waiting, qint64(50), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!results::testing::SendingStatus().problem.isEmpty(), kWait);
+        forms::Form* drill = nullptr;
+        fiftyWaiting(5, &drill);
+        QVERIFY(!QTest::currentTestFailed());
         const QString where = school::Describe(schoolserver::Settings(server_));
         wt::Click(drill, "Command1");
         QCOMPARE(SchoolLine(), QString::fromUtf8("Geen verbinding met de schoolserver (%1).\r"
@@ -300,13 +296,9 @@ private slots:
     void acrossARestartOfTheProgram()
     {
         wt::Session session;
-        results::StartSending({conf()}, schoolserver::Quick());
-        forms::Form* drill = OpenIndexDrill();
-        Answer(drill, 6);
-        QTRY_COMPARE_WITH_TIMEOUT(Unsent(), 0, kWait);
-        QVERIFY(server_.Stop());
-        Answer(drill, 50);
-        QTRY_COMPARE_WITH_TIMEOUT(results::testing::SendingStatus().waiting, qint64(50), kWait);
+        forms::Form* drill = nullptr;
+        fiftyWaiting(6, &drill);
+        QVERIFY(!QTest::currentTestFailed());
         // The end of the program: the sender stops within its bound, and
         // the windows close the results file.
         QElapsedTimer stopping;

@@ -67,17 +67,7 @@ class SenderTest : public QObject {
     // stopped and started. "admin" holds the locks; "watcher" looks at the
     // server's activity, which a connection sees frozen while it is in a
     // transaction.
-    QSqlDatabase admin(const QString& name = QStringLiteral("admin"))
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (!db.isValid())
-            return server_.Connect(name, server_.superuser(), QStringLiteral("school"));
-        if (db.isOpen() && !QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
-            db.close();
-        if (!db.isOpen())
-            db.open();
-        return db;
-    }
+    QSqlDatabase admin(const QString& name = QStringLiteral("admin")) { return schoolserver::Admin(server_, name); }
 
     // Every answer on the server, as Row() writes one; "?" when it cannot
     // be read.

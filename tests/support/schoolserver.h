@@ -29,6 +29,21 @@ inline school::ServerSettings Settings(const pgserver::Server& server, const QSt
     return settings;
 }
 
+// A connection of the administrator's to the database "school" under the
+// connection name 'name', made again after the server was stopped and
+// started.
+inline QSqlDatabase Admin(const pgserver::Server& server, const QString& name = QStringLiteral("admin"))
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid())
+        return server.Connect(name, server.superuser(), QStringLiteral("school"));
+    if (db.isOpen() && !QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
+        db.close();
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
 // A sender that is quick to send and to try again, for a test.
 inline school::SenderOptions Quick()
 {
