@@ -147,8 +147,6 @@ QString DrillWindow(QStringView window)
     return drill ? QString::fromLatin1(drill->window) : QString();
 }
 
-int FirstAskedSlot(QStringView window) { return window.compare(u"OTUITPS", Qt::CaseInsensitive) == 0 ? 2 : 1; }
-
 QString DrillTitle(QStringView window, int topic)
 {
     const QString kind = topic == TopicClasses ? QStringLiteral("Klassen: ") : QStringLiteral("Atomen: ");

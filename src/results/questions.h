@@ -21,10 +21,6 @@ bool IsDrill(QStringView window);
 // Read from the tables as they are loaded now.
 Question QuestionOf(QStringView window, int topic, int row);
 
-// The first place of QuestionOrder from which the drill asks its questions:
-// 1, but 2 for the periodic table, whose every pass starts at its second.
-int FirstAskedSlot(QStringView window);
-
 // The drill as the pupil knows it, from the menu and the drill buttons.
 QString DrillTitle(QStringView window, int topic);
 

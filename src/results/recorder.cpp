@@ -371,16 +371,11 @@ void PutMistakesFirst(std::span<std::int16_t> order)
             rest.push_back(row);
     }
     std::stable_sort(front.begin(), front.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // A drill that starts asking at a later place keeps what lies before it
-    // out of the mistakes, so that the first mistake is also the first asked.
     size_t slot = 0;
-    size_t kept = 0;
-    for (int skip = FirstAskedSlot(s.window) - 1; skip > 0 && kept < rest.size(); --skip)
-        order[slot++] = rest[kept++];
     for (const auto& [place, row] : front)
         order[slot++] = row;
-    for (; kept < rest.size(); ++kept)
-        order[slot++] = rest[kept];
+    for (const std::int16_t row : rest)
+        order[slot++] = row;
 }
 
 bool MyDrills(QList<DrillSummary>* drills, QString* why)

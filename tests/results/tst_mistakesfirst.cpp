@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(OrderAtStart(), ShuffledOnly());
     }
 
-    // The periodic table asks from the second place of its order on: the
-    // latest mistake stands there.
+    // The periodic table asks its order from the first place: the latest
+    // mistake stands there.
     void thePeriodicTableAsksTheLatestMistakeFirst()
     {
         wt::Session session(wt::Session::NoTables);

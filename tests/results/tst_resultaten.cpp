@@ -124,9 +124,12 @@ private slots:
                  QStringLiteral("Atomen: ja / neen vragen\rgoed bij het eerste antwoord, per sessie"));
         QCOMPARE(wt::FocusName(form), QStringLiteral("List1"));
 
-        // The indices, chosen with the keys: the pupil got better each time.
+        // The indices, chosen with the keys (the arrows move, Space
+        // chooses): the pupil got better each time.
         wt::Key(form, Qt::Key_Down);
         wt::Key(form, Qt::Key_Down);
+        QCOMPARE(form->list(u"List1")->listIndex(), 0);
+        wt::Key(form, Qt::Key_Space);
         QCOMPARE(form->list(u"List1")->listIndex(), 2);
         forms::Picture* chart = form->picture(u"Image1");
         QVERIFY(chart->visible());

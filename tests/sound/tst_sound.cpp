@@ -115,6 +115,13 @@ private slots:
         QVERIFY2(server_.control({QStringLiteral("info")}).isEmpty(), "the server of the test is not running");
         sound::Recorder recorder(server_, QStringLiteral("luidspreker"));
         QVERIFY(recorder.started());
+        // The tone of the test before may still be sounding: listen only
+        // once the device has been quiet for a while.
+        const auto quietFor = [&recorder](int ms) {
+            QTest::qWait(ms);
+            return recorder.loudest() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(300), 10000);
         forms::ResetSoundForTests(false);
         QCOMPARE(BeepAndListen(), QStringList());
         QCOMPARE(forms::BeepSound(), forms::Sound::Silent);
