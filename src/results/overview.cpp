@@ -122,7 +122,8 @@ bool MostWrong(const QSqlDatabase& db, const QString& pupil, const QString& wind
         " COUNT(DISTINCT pupil), MAX(answered_at) AS last"
         " FROM answers WHERE %1"
         " GROUP BY drill_window, drill_topic, question_table, question"
-        " ORDER BY wrong DESC, last DESC, question, drill_window, drill_topic, question_table LIMIT ?").arg(conditions.join(QStringLiteral(" AND ")));
+        " ORDER BY wrong DESC, last DESC, question, drill_window, drill_topic, question_table LIMIT ?")
+                            .arg(conditions.join(QStringLiteral(" AND ")));
     if (!Run(query, sql, values, error))
         return false;
     while (query.next()) {
