@@ -252,7 +252,7 @@ int main(int argc, char** argv)
     QString classPlan, allPlan, classPlanBare, allPlanBare;
     const double classIndexed = OverviewTime(QStringLiteral("klas0"), &classPlan);
     const double allIndexed = OverviewTime(QStringLiteral("directie"), &allPlan);
-    Run(admin, QStringLiteral("DROP INDEX vonkraam.answers_first_by_drill, vonkraam.answers_first_wrong"));
+    Run(admin, QStringLiteral("DROP INDEX vonkraam.answers_first_by_drill, vonkraam.answers_wrong"));
     Run(admin, QStringLiteral("ANALYZE vonkraam.answers"));
     const double classBare = OverviewTime(QStringLiteral("klas0"), &classPlanBare);
     const double allBare = OverviewTime(QStringLiteral("directie"), &allPlanBare);

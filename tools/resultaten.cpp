@@ -3,6 +3,8 @@
 #include "results/overview.h"
 #include "results/questions.h"
 #include "results/store.h"
+#include "school/overview.h"
+#include "school/settings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -119,7 +121,9 @@ int Merge(QSqlDatabase& merged, const QString& file, QTextStream& err)
 
 QString Share(int part, int whole) { return whole > 0 ? QString::number(int(std::lround(100.0 * part / whole))) : QString(); }
 
-void Print(QTextStream& out, int files, const QList<results::DrillSummary>& drills,
+// The overview as the teacher reads it; 'source' says where its answers
+// came from ("uit 3 bestanden").
+void Print(QTextStream& out, const QString& source, const QList<results::DrillSummary>& drills,
            const QList<results::WrongQuestion>& wrong)
 {
     QSet<QString> pupils;
@@ -128,11 +132,9 @@ void Print(QTextStream& out, int files, const QList<results::DrillSummary>& dril
         pupils.insert(d.pupil);
         pupilWidth = std::max(pupilWidth, int(d.pupil.size()));
     }
-    out << Msg("Klasoverzicht: %1 %2 uit %3 %4.\n")
+    out << Msg("Klasoverzicht: %1 %2 %3.\n")
                .arg(pupils.size())
-               .arg(pupils.size() == 1 ? Msg("leerling") : Msg("leerlingen"))
-               .arg(files)
-               .arg(files == 1 ? Msg("bestand") : Msg("bestanden"));
+               .arg(pupils.size() == 1 ? Msg("leerling") : Msg("leerlingen"), source);
     if (drills.isEmpty()) {
         out << Msg("Er zijn nog geen antwoorden.\n");
         return;
@@ -212,12 +214,55 @@ int WriteTsv(const QString& path, const QList<results::DrillSummary>& drills,
     return 0;
 }
 
+// The teacher's class overview from the school's server that school.conf
+// names, read as the teacher's own role, counted and shown as the overview
+// from files.
+int FromSchool(const QString& tsv, QTextStream& out, QTextStream& err)
+{
+    const school::Configuration config = school::ReadConfiguration();
+    if (config.status == school::Configuration::Status::Absent) {
+        const QStringList files = school::ConfigurationFiles();
+        err << Msg("vonkraam-tabel: er is geen schoolserver ingesteld: %1 en %2 ontbreken.\n")
+                   .arg(files.value(0), files.value(1));
+        return 2;
+    }
+    if (config.status == school::Configuration::Status::Invalid) {
+        err << Msg("vonkraam-tabel: ") << config.problem << '\n';
+        return 2;
+    }
+    const school::OverviewResult read = school::ClassOverviewFromServer(config.server);
+    if (!read.ok) {
+        err << Msg("vonkraam-tabel: ") << read.problem << '\n';
+        if (!read.detail.isEmpty())
+            err << Msg("  (PostgreSQL: ") << read.detail << Msg(")\n");
+        return 2;
+    }
+    QList<results::DrillSummary> drills;
+    for (const school::DrillSummary& d : read.overview.drills) {
+        results::DrillSummary s;
+        s.pupil = d.pupil;
+        s.window = d.drill;
+        s.topic = d.topic;
+        s.sessions = int(d.sessions);
+        s.questions = int(d.questions);
+        s.correctFirst = int(d.rightFirst);
+        drills << s;
+    }
+    results::SortDrills(&drills);
+    QList<results::WrongQuestion> wrong;
+    for (const school::WrongQuestion& w : read.overview.wrong)
+        wrong << results::WrongQuestion{w.drill, w.topic, w.questionTable, w.question, int(w.wrong), int(w.pupils), w.last};
+    Print(out, Msg("op de schoolserver (%1)").arg(school::Describe(config.server)), drills, wrong);
+    return tsv.isEmpty() ? 0 : WriteTsv(tsv, drills, wrong, err);
+}
+
 }  // namespace
 
 int Resultaten(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QStringList paths;
     QString tsv;
+    bool fromSchool = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--tsv")) {
             if (i + 1 >= args.size() || !tsv.isEmpty()) {
@@ -225,12 +270,21 @@ int Resultaten(const QStringList& args, QTextStream& out, QTextStream& err)
                 return 2;
             }
             tsv = args[++i];
+        } else if (args[i] == QLatin1String("--school")) {
+            fromSchool = true;
         } else {
             paths << args[i];
         }
     }
+    if (fromSchool) {
+        if (!paths.isEmpty()) {
+            err << Msg("vonkraam-tabel: --school leest de schoolserver, geen bestanden.\n");
+            return 2;
+        }
+        return FromSchool(tsv, out, err);
+    }
     if (paths.isEmpty()) {
-        err << Msg("vonkraam-tabel: geef de resultatenbestanden of de mappen waarin ze staan.\n");
+        err << Msg("vonkraam-tabel: geef de resultatenbestanden of de mappen waarin ze staan, of --school.\n");
         return 2;
     }
     int status = 0;
@@ -258,7 +312,7 @@ int Resultaten(const QStringList& args, QTextStream& out, QTextStream& err)
         results::Summaries(merged, QString(), &drills, &error);
         results::MostWrong(merged, QString(), QString(), 0, kMostWrong, &wrong, &error);
         merged.close();
-        Print(out, read, drills, wrong);
+        Print(out, Msg("uit %1 %2").arg(read).arg(read == 1 ? Msg("bestand") : Msg("bestanden")), drills, wrong);
     }
     QSqlDatabase::removeDatabase(kMerged);
     if (!tsv.isEmpty())

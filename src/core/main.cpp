@@ -1,5 +1,6 @@
 // Vonkraam: a drill program for secondary-school chemistry.
 #include "forms/forms.h"
+#include "results/sending.h"
 
 #include <QApplication>
 
@@ -14,5 +15,8 @@ int main(int argc, char** argv)
     // window that hides itself on the way to another must not end it.
     app.setQuitOnLastWindowClosed(false);
     forms::Show(u"blz1");
+    // The answers to the school's server, when it has one: only once the
+    // menu is on the screen.
+    results::StartSendingAfterFirstFrame();
     return app.exec();
 }

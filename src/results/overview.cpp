@@ -54,7 +54,8 @@ bool Summaries(const QSqlDatabase& db, const QString& pupil, QList<DrillSummary>
     const QString sql = QStringLiteral(
         "SELECT pupil, drill_window, drill_topic, COUNT(DISTINCT session_id), SUM(first_answer),"
         " SUM(CASE WHEN first_answer = 1 AND correct = 1 THEN 1 ELSE 0 END), MAX(answered_at)"
-        " FROM answers%1 GROUP BY pupil, drill_window, drill_topic").arg(where);
+        " FROM answers%1 GROUP BY pupil, drill_window, drill_topic"
+        " ORDER BY pupil, drill_window, drill_topic").arg(where);
     if (!Run(query, sql, values, error))
         return false;
     while (query.next()) {
@@ -68,12 +69,17 @@ bool Summaries(const QSqlDatabase& db, const QString& pupil, QList<DrillSummary>
         s.last = ReadTime(query.value(6).toString());
         out->append(s);
     }
-    std::stable_sort(out->begin(), out->end(), [](const DrillSummary& a, const DrillSummary& b) {
+    SortDrills(out);
+    return true;
+}
+
+void SortDrills(QList<DrillSummary>* drills)
+{
+    std::stable_sort(drills->begin(), drills->end(), [](const DrillSummary& a, const DrillSummary& b) {
         if (a.pupil != b.pupil)
             return a.pupil < b.pupil;
         return DrillOrder(a.window, a.topic) < DrillOrder(b.window, b.topic);
     });
-    return true;
 }
 
 bool SessionShares(const QSqlDatabase& db, const QString& pupil, const QString& window, int topic,
@@ -116,7 +122,8 @@ bool MostWrong(const QSqlDatabase& db, const QString& pupil, const QString& wind
         " COUNT(DISTINCT pupil), MAX(answered_at) AS last"
         " FROM answers WHERE %1"
         " GROUP BY drill_window, drill_topic, question_table, question"
-        " ORDER BY wrong DESC, last DESC, question LIMIT ?").arg(conditions.join(QStringLiteral(" AND ")));
+        " ORDER BY wrong DESC, last DESC, question, drill_window, drill_topic, question_table LIMIT ?")
+                            .arg(conditions.join(QStringLiteral(" AND ")));
     if (!Run(query, sql, values, error))
         return false;
     while (query.next()) {

@@ -44,6 +44,10 @@ struct WrongQuestion {
 // read.
 bool Summaries(const QSqlDatabase& db, const QString& pupil, QList<DrillSummary>* out, QSqlError* error);
 
+// By pupil, then in the order of the menu; drills in the same place keep
+// the order they had.
+void SortDrills(QList<DrillSummary>* drills);
+
 // The sessions of one pupil in one drill, oldest first.
 bool SessionShares(const QSqlDatabase& db, const QString& pupil, const QString& window, int topic,
                    QList<SessionShare>* out, QSqlError* error);

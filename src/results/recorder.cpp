@@ -1,6 +1,7 @@
 #include "results/results.h"
 
 #include "results/questions.h"
+#include "results/sending.h"
 #include "results/store.h"
 
 #include <QFileInfo>
@@ -152,6 +153,8 @@ bool Flush()
     Tell(store.takeNotice());
     if (written) {
         r.waiting.clear();
+        // The school's server, if there is one, gets them soon.
+        NudgeSending();
         return true;
     }
     if (r.waiting.size() > kMostWaiting)

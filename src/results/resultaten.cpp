@@ -8,6 +8,7 @@
 #include "results/chartpainter.h"
 #include "results/questions.h"
 #include "results/results.h"
+#include "results/sending.h"
 
 #include <QLocale>
 #include <QResizeEvent>
@@ -35,6 +36,7 @@ const ControlSpec kControls[] = {
     {Kind::Text,    "Text1",    -1, "",               5280, 3615, 4215, 3255, TextColours,  {},         MultiLine | VScroll},
     {Kind::Label,   "Label5",   -1, "",                120, 2400, 9375,  615, LabelColours, Sans(18),   Border | Centre | Hidden},
     {Kind::Label,   "Label6",   -1, "",                120, 6960, 9375,  495, LabelColours, {},         Hidden},
+    {Kind::Label,   "Label7",   -1, "",                120, 7575, 9375,  495, LabelColours, {},         Hidden},
 };
 
 const QString kNoResults = QStringLiteral("Je hebt nog geen oefeningen gemaakt.");
@@ -62,6 +64,7 @@ public:
     void Form_Load() override
     {
         setKeyPreview(true);
+        ShowSchool();
         QString why;
         if (!results::MyDrills(&drills_, &why)) {
             ShowEmpty(QStringLiteral("Je resultaten kunnen niet gelezen worden."));
@@ -146,6 +149,20 @@ protected:
     }
 
 private:
+    // The school's server: what keeps the answers from it, told once, and
+    // how many wait for it.
+    void ShowSchool()
+    {
+        QStringList lines;
+        for (const QString& line : {results::TakeSchoolProblem(), results::SchoolWaitingText()}) {
+            if (!line.isEmpty())
+                lines << line;
+        }
+        Label* school = label("Label7");
+        school->setCaption(lines.join(QChar('\r')));
+        school->setVisible(!lines.isEmpty());
+    }
+
     void ShowEmpty(const QString& message)
     {
         for (const char* name : {"Label2", "Label3", "Label4"})

@@ -1,9 +1,9 @@
 #pragma once
 // What is kept of a pupil's work: every answer a drill judges, with its
-// session, in the pupil's own results database (store.h), and nothing leaves
-// the machine. A drill says only that an answer was judged, right or
-// wrong; the session of a drill runs from its window's opening to its
-// closing. Keeping results never stops a drill: what cannot be written now
+// session, in the pupil's own results database (store.h); nothing leaves
+// the machine unless school.conf names the school's server (sending.h). A
+// drill says only that an answer was judged, right or wrong; the session of
+// a drill runs from its window's opening to its closing. Keeping results never stops a drill: what cannot be written now
 // is tried again at the next answer, and the pupil hears once per run that
 // his results are not being kept.
 #include "results/overview.h"

@@ -8,19 +8,22 @@ namespace school {
 
 namespace {
 
-// Both read first answers only, which the two indexes of school.sql cover;
-// the rows a teacher may see are the server's business (row-level security).
+// The same counts as those of the pupils' results files (results/overview),
+// texts in the order of their characters' codes as there, and every tie
+// broken the same way. The rows a teacher may see are the server's business
+// (row-level security); the indexes of school.sql cover both queries.
 const char kDrillsSql[] =
     "SELECT pupil, drill, topic, count(DISTINCT session), count(*), count(*) FILTER (WHERE correct)"
     " FROM vonkraam.answers WHERE first_answer"
     " GROUP BY pupil, drill, topic"
-    " ORDER BY pupil, drill, topic";
+    " ORDER BY pupil COLLATE \"C\", drill COLLATE \"C\", topic";
 
 const char kWrongSql[] =
-    "SELECT question_table, question, count(*), count(DISTINCT pupil)"
-    " FROM vonkraam.answers WHERE first_answer AND NOT correct"
-    " GROUP BY question_table, question"
-    " ORDER BY count(*) DESC, question_table, question"
+    "SELECT drill, topic, question_table, question, count(*), count(DISTINCT pupil), max(answered_at)"
+    " FROM vonkraam.answers WHERE NOT correct"
+    " GROUP BY drill, topic, question_table, question"
+    " ORDER BY count(*) DESC, max(answered_at) DESC, question COLLATE \"C\", drill COLLATE \"C\", topic,"
+    " question_table COLLATE \"C\""
     " LIMIT ?";
 
 }  // namespace
@@ -46,8 +49,9 @@ bool ReadClassOverview(QSqlDatabase db, ClassOverview* overview, QString* detail
         return false;
     }
     while (query.next()) {
-        overview->wrong.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toLongLong(),
-                                query.value(3).toLongLong()});
+        overview->wrong.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString(),
+                                query.value(3).toString(), query.value(4).toLongLong(), query.value(5).toLongLong(),
+                                query.value(6).toDateTime()});
     }
     return true;
 }

@@ -3,13 +3,15 @@
 // teacher's own role: the server shows a teacher the answers of his own
 // pupils only, so the same query serves every teacher.
 //
-// A question counts once per session: by the first answer to it in that
-// session. Per pupil and drill: the sessions, the questions asked and how
-// many of those were right at the first answer; then the questions the
-// class got wrong most often at the first answer.
+// Counted as from the pupils' own results files: per pupil and drill the
+// sessions, the questions asked (each once per session, by its first
+// answer) and how many of those were right at the first answer; then the
+// questions the class answered wrong most often, every wrong answer
+// counted.
 #include "school/connection.h"
 #include "school/settings.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -28,17 +30,21 @@ struct DrillSummary {
 };
 
 struct WrongQuestion {
+    QString drill;
+    int topic = 0;
     QString questionTable;
     QString question;
-    qint64 wrong = 0;  // wrong first answers
+    qint64 wrong = 0;  // wrong answers
     qint64 pupils = 0; // pupils who gave one of them
+    QDateTime last;    // the last of them
 
     bool operator==(const WrongQuestion&) const = default;
 };
 
 struct ClassOverview {
     QList<DrillSummary> drills;   // by pupil, drill, topic
-    QList<WrongQuestion> wrong;   // most often wrong first; at most 'kMostWrong'
+    // Most often wrong first, then the one wrong last; at most 'kMostWrong'.
+    QList<WrongQuestion> wrong;
 };
 
 inline constexpr int kMostWrong = 20;

@@ -82,14 +82,14 @@ BEGIN
             PRIMARY KEY (pupil, id)
         );
 
-        -- The class overview reads first answers only (a session's first
-        -- answer to each question). Per pupil and drill, sessions, questions
-        -- and right ones come from this index alone; the questions a class
-        -- gets wrong from the second.
+        -- The class overview: per pupil and drill, sessions, questions and
+        -- right ones come from the first answers (a session's first answer
+        -- to each question) and this index alone; the questions a class
+        -- gets wrong from every wrong answer, and the second.
         CREATE INDEX answers_first_by_drill ON vonkraam.answers (pupil, drill, topic, session)
             INCLUDE (correct) WHERE first_answer;
-        CREATE INDEX answers_first_wrong ON vonkraam.answers (pupil, question_table, question)
-            WHERE first_answer AND NOT correct;
+        CREATE INDEX answers_wrong ON vonkraam.answers (pupil, drill, topic, question_table, question)
+            INCLUDE (answered_at) WHERE NOT correct;
 
         ALTER TABLE vonkraam.answers ENABLE ROW LEVEL SECURITY;
         ALTER TABLE vonkraam.teacher_pupils ENABLE ROW LEVEL SECURITY;

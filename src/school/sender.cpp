@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 
 namespace school {
 
@@ -339,6 +340,8 @@ void Sender::Start()
     // The thread holds the only other reference to the source: it lets go of
     // it on its own thread, where the source opened what it opened.
     thread_ = std::thread([shared = shared_, server = server_, source = std::move(source_), options = options_]() mutable {
+        // So that whoever looks at the program's threads knows this one.
+        pthread_setname_np(pthread_self(), "vonkraam-school");
         {
             GuardedSource guarded(shared, std::move(source));
             {

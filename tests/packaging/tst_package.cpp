@@ -58,6 +58,12 @@ private slots:
         // What Qt loads at run time: its platform plugins and its SQLite driver.
         QVERIFY2(depends.contains(QStringLiteral("qt6-qpa-plugins")), qPrintable(depends));
         QVERIFY2(depends.contains(QStringLiteral("libqt6sql6-sqlite")), qPrintable(depends));
+        // A school's server is for some schools only: its driver is
+        // recommended, and a pupil's computer without it still drills.
+        QVERIFY2(!depends.contains(QStringLiteral("libqt6sql6-psql")), qPrintable(depends));
+        const QStringList recommends = field(QStringLiteral("Recommends")).split(QStringLiteral(", "));
+        QVERIFY2(recommends.contains(QStringLiteral("libqt6sql6-psql")), qPrintable(recommends.join(", ")));
+        QVERIFY2(recommends.contains(QStringLiteral("fonts-liberation")), qPrintable(recommends.join(", ")));
         QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("education"));
     }
 

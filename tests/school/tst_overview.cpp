@@ -1,5 +1,7 @@
 // The teacher's class overview from the school's server, read as the
-// teacher's own role, on fixture answers: compared whole.
+// teacher's own role, on fixture answers: compared whole. (That it counts
+// as the overview from the pupils' files does is shown with the table
+// tool's overview from both.)
 #include "school/overview.h"
 #include "support/schoolserver.h"
 
@@ -37,7 +39,7 @@ QByteArray Show(const ClassOverview& overview)
     for (const DrillSummary& d : overview.drills)
         text += QStringLiteral("%1 %2/%3: %4 %5 %6\n").arg(d.pupil, d.drill).arg(d.topic).arg(d.sessions).arg(d.questions).arg(d.rightFirst).toUtf8();
     for (const WrongQuestion& w : overview.wrong)
-        text += QStringLiteral("%1 %2: %3 by %4\n").arg(w.questionTable, w.question).arg(w.wrong).arg(w.pupils).toUtf8();
+        text += QStringLiteral("%1/%2 %3 %4: %5 by %6\n").arg(w.drill).arg(w.topic).arg(w.questionTable, w.question).arg(w.wrong).arg(w.pupils).toUtf8();
     return text;
 }
 
@@ -114,11 +116,16 @@ private slots:
             {kBert, "atoompt1", 1, 1, 2, 1},
             {kBert, "benaform", 9, 1, 23, 1},
         };
-        expected.wrong = {{"ATOOM", "K", 3, 2}, {"ATOOM", "Ca", 1, 1}};
-        for (int n = 1; n <= 18; ++n)
-            expected.wrong.append({"FORMULES", QStringLiteral("Q%1").arg(n, 2, 10, QLatin1Char('0')), 1, 1});
+        // Every wrong answer counts, a second try's too; the same question in
+        // another drill is another line. K is wrong most often; then, as often
+        // wrong, the ones wrong last: Bert's 22 questions came after the
+        // others.
+        expected.wrong = {{"atoompt1", 1, "ATOOM", "K", 3, 2, {}}};
+        for (int n = 1; n <= 19; ++n)
+            expected.wrong.append({"benaform", 9, "FORMULES", QStringLiteral("Q%1").arg(n, 2, 10, QLatin1Char('0')), 1, 1, {}});
         QCOMPARE(result.overview.wrong.size(), school::kMostWrong);
         QCOMPARE(Show(result.overview), Show(expected));
+        QVERIFY(result.overview.wrong.first().last.isValid());
     }
 
     void anotherTeacherSeesHisOwn()
@@ -127,7 +134,8 @@ private slots:
         QVERIFY(result.ok);
         ClassOverview expected;
         expected.drills = {{kCas, "atoompt1", 1, 1, 2, 0}};
-        expected.wrong = {{"ATOOM", "K", 1, 1}, {"ATOOM", "Na", 1, 1}};
+        // As often wrong, and at the same time: by the question.
+        expected.wrong = {{"atoompt1", 1, "ATOOM", "K", 1, 1, {}}, {"atoompt1", 1, "ATOOM", "Na", 1, 1, {}}};
         QCOMPARE(Show(result.overview), Show(expected));
     }
 

@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(server_.CreateSchoolDatabase(QStringLiteral("nieuwer"), script_), qPrintable(server_.why()));
         // As a later version might leave it: another version, an index less.
         QCOMPARE(server_.Psql(QStringLiteral("nieuwer"), {QStringLiteral("UPDATE vonkraam.schema_version SET version = 2"),
-                                                          QStringLiteral("DROP INDEX vonkraam.answers_first_wrong")})
+                                                          QStringLiteral("DROP INDEX vonkraam.answers_wrong")})
                      .status,
                  0);
         const pgserver::Output load = server_.Psql(QStringLiteral("nieuwer"), {}, script_);
@@ -154,7 +154,7 @@ private slots:
             QStringLiteral("nieuwer"),
             {QStringLiteral("\\pset tuples_only on"),
              QStringLiteral("SELECT version || '/' || (SELECT count(*) FROM pg_indexes WHERE indexname = "
-                            "'answers_first_wrong') FROM vonkraam.schema_version")});
+                            "'answers_wrong') FROM vonkraam.schema_version")});
         QCOMPARE(state.status, 0);
         QCOMPARE(state.out.trimmed(), QStringLiteral("2/0"));
     }

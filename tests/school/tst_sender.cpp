@@ -54,18 +54,6 @@ QStringList Rows(const QList<Answer>& answers)
     return rows;
 }
 
-school::SenderOptions Quick()
-{
-    school::SenderOptions options;
-    options.gatherDelay = std::chrono::milliseconds(20);
-    options.firstRetry = std::chrono::milliseconds(50);
-    options.longestRetry = std::chrono::milliseconds(400);
-    options.idleCheck = std::chrono::milliseconds(200);
-    options.connect.connectTimeoutSeconds = 2;
-    options.connect.statementTimeoutMs = 40000;
-    return options;
-}
-
 }  // namespace
 
 class SenderTest : public QObject {
@@ -79,17 +67,7 @@ class SenderTest : public QObject {
     // stopped and started. "admin" holds the locks; "watcher" looks at the
     // server's activity, which a connection sees frozen while it is in a
     // transaction.
-    QSqlDatabase admin(const QString& name = QStringLiteral("admin"))
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (!db.isValid())
-            return server_.Connect(name, server_.superuser(), QStringLiteral("school"));
-        if (db.isOpen() && !QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
-            db.close();
-        if (!db.isOpen())
-            db.open();
-        return db;
-    }
+    QSqlDatabase admin(const QString& name = QStringLiteral("admin")) { return schoolserver::Admin(server_, name); }
 
     // Every answer on the server, as Row() writes one; "?" when it cannot
     // be read.
@@ -175,7 +153,7 @@ private slots:
         auto source = std::make_shared<MemorySource>();
         // Two full batches and a part of one.
         source->Add(450);
-        Sender sender(settings(), source, Quick());
+        Sender sender(settings(), source, schoolserver::Quick());
         sender.Start();
         QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
         QCOMPARE(serverRows(), Rows(source->all()));
@@ -207,7 +185,7 @@ private slots:
         auto source = std::make_shared<MemorySource>();
         source->Add(30);
         source->failMarks(2);
-        Sender sender(settings(), source, Quick());
+        Sender sender(settings(), source, schoolserver::Quick());
         sender.Start();
         QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
         QCOMPARE(serverRows(), Rows(source->all()));
@@ -219,7 +197,7 @@ private slots:
     {
         auto source = std::make_shared<MemorySource>();
         source->Add(100);
-        Sender sender(settings(), source, Quick());
+        Sender sender(settings(), source, schoolserver::Quick());
         sender.Start();
         QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
 
@@ -255,7 +233,7 @@ private slots:
         auto source = std::make_shared<MemorySource>();
         source->Add(20);
         {
-            Sender sender(settings(), source, Quick());
+            Sender sender(settings(), source, schoolserver::Quick());
             sender.Start();
             QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
             QVERIFY(server_.Stop());
@@ -265,7 +243,7 @@ private slots:
             QVERIFY(sender.Stop(kEnd));
         }
         QVERIFY2(server_.Start(), qPrintable(server_.why()));
-        Sender again(settings(), source, Quick());
+        Sender again(settings(), source, schoolserver::Quick());
         again.Start();
         QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
         QCOMPARE(serverRows(), Rows(source->all()));
@@ -280,7 +258,7 @@ private slots:
     void aLockedTableKeepsNobodyWaiting()
     {
         auto source = std::make_shared<MemorySource>();
-        auto sender = std::make_unique<Sender>(settings(), source, Quick());
+        auto sender = std::make_unique<Sender>(settings(), source, schoolserver::Quick());
         sender->Start();
         QVERIFY(lockTheTable());
         source->Add(20);
@@ -305,7 +283,7 @@ private slots:
         sender.reset();
         QCOMPARE(waitingForALock(), 1);
         QVERIFY(unlockTheTable());
-        Sender again(settings(), source, Quick());
+        Sender again(settings(), source, schoolserver::Quick());
         again.Start();
         QTRY_COMPARE_WITH_TIMEOUT(source->unsent(), qint64(0), kWait);
         QCOMPARE(serverRows(), Rows(source->all()));
@@ -320,7 +298,7 @@ private slots:
     void aLockLongerThanAStatementMayWait()
     {
         auto source = std::make_shared<MemorySource>();
-        school::SenderOptions options = Quick();
+        school::SenderOptions options = schoolserver::Quick();
         options.connect.statementTimeoutMs = 300;
         Sender sender(settings(), source, options);
         sender.Start();
@@ -357,7 +335,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("the school's server refuses answer %1: .*answered_at")
                                                     .arg(bad.id.toString(QUuid::WithoutBraces))));
-        Sender sender(settings(), store, Quick());
+        Sender sender(settings(), store, schoolserver::Quick());
         sender.Start();
         QTRY_COMPARE_WITH_TIMEOUT(store->unsent(), qint64(0), kWait);
         longQuestion.question.truncate(1000);
@@ -372,7 +350,7 @@ private slots:
         qputenv("PGUSER", "juf");
         auto source = std::make_shared<MemorySource>();
         source->Add(3);
-        Sender sender(settings(), source, Quick());
+        Sender sender(settings(), source, schoolserver::Quick());
         sender.Start();
         QTRY_VERIFY_WITH_TIMEOUT(!sender.Status().problem.isEmpty(), kWait);
         qputenv("PGUSER", kPupil.toUtf8());
@@ -392,7 +370,7 @@ private slots:
         source->Add(3);
         school::ServerSettings nowhere = settings();
         nowhere.port = pgserver::FreePort();
-        school::SenderOptions options = Quick();
+        school::SenderOptions options = schoolserver::Quick();
         options.firstRetry = options.longestRetry = std::chrono::milliseconds(600000);
         Sender sender(nowhere, source, options);
         sender.Start();

@@ -105,6 +105,23 @@ inline void RecordSession(const char* window, int topic, const QList<std::pair<i
     results::End(QString::fromLatin1(window));
 }
 
+// One pupil's results file, made as his drills make it, in 'folder'
+// (which becomes $XDG_DATA_HOME): sessions of a drill and topic, each with
+// the rows it asked and whether they were answered right.
+inline void PupilFile(const QString& folder, const QString& pupil, const QDate& day,
+                      const QList<std::tuple<const char*, int, QList<std::pair<int, bool>>>>& sessions)
+{
+    qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    results::testing::Reset();
+    results::testing::SetPupil(pupil);
+    UseClock(QDateTime(day, QTime(10, 0), Qt::UTC));
+    for (const auto& [window, topic, answers] : sessions)
+        RecordSession(window, topic, answers);
+    results::testing::Reset();
+    results::testing::SetClock(nullptr);
+    results::testing::SetPupil(QString());
+}
+
 // Sessions of three drills on four days, the shipped tables loaded as the
 // drills load them, the pupil getting better at the indices: what a results
 // window with a few sessions shows.

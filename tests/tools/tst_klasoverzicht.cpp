@@ -2,7 +2,7 @@
 // results files he collected, on fixture files of three pupils, compared
 // whole; a spreadsheet file of the same; an answer that reaches the teacher
 // twice counts once; and the exit codes of the tool's other commands.
-#include "resultaten.h"
+#include "overviewrun.h"
 #include "support/resultsdb.h"
 
 #include <QDir>
@@ -11,39 +11,10 @@
 
 using namespace ATOOMCST;
 
+using overviewrun::Overview;
+using overviewrun::Run;
+
 namespace {
-
-// One pupil's results file, made as his drills make it, in 'folder'.
-void PupilFile(const QString& folder, const QString& pupil, const QDate& day,
-               const QList<std::tuple<const char*, int, QList<std::pair<int, bool>>>>& sessions)
-{
-    qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
-    results::testing::Reset();
-    results::testing::SetPupil(pupil);
-    resultsdb::UseClock(QDateTime(day, QTime(10, 0), Qt::UTC));
-    for (const auto& [window, topic, answers] : sessions)
-        resultsdb::RecordSession(window, topic, answers);
-    results::testing::Reset();
-    results::testing::SetClock(nullptr);
-    results::testing::SetPupil(QString());
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run Overview(const QStringList& args)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = tabel::Resultaten(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 const QString kOverview = QStringLiteral(
     "Klasoverzicht: 3 leerlingen uit 3 bestanden.\n"
@@ -85,14 +56,14 @@ private slots:
     void initTestCase()
     {
         klas_ = scratch_.filePath(QStringLiteral("klas"));
-        PupilFile(klas_ + QStringLiteral("/an"), QStringLiteral("an"), QDate(2026, 4, 1),
+        resultsdb::PupilFile(klas_ + QStringLiteral("/an"), QStringLiteral("an"), QDate(2026, 4, 1),
                   {{"indexoef", TopicIndices, {{1, true}, {2, false}, {3, true}}},
                    {"indexoef", TopicIndices, {{2, false}, {2, true}}}});
-        PupilFile(klas_ + QStringLiteral("/bert"), QStringLiteral("bert"), QDate(2026, 4, 2),
+        resultsdb::PupilFile(klas_ + QStringLiteral("/bert"), QStringLiteral("bert"), QDate(2026, 4, 2),
                   {{"indexoef", TopicIndices, {{2, false}, {4, true}, {5, true}}},
                    {"OTUITPS", TopicOxidationTable, {{26, false}, {11, true}}}});
         const QString cis = scratch_.filePath(QStringLiteral("cis"));
-        PupilFile(cis, QStringLiteral("cis"), QDate(2026, 4, 3),
+        resultsdb::PupilFile(cis, QStringLiteral("cis"), QDate(2026, 4, 3),
                   {{"OTUITPS", TopicOxidationTable, {{26, false}, {26, false}, {17, true}, {11, true}}}});
         QVERIFY(QFile::rename(cis + QStringLiteral("/vonkraam/resultaten.sqlite"), klas_ + QStringLiteral("/cis.sqlite")));
     }
