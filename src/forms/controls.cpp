@@ -313,10 +313,31 @@ QFont Control::fittedFont() const
     return font;
 }
 
+QSize Control::fitRoom() const
+{
+    const QWidget* w = widget();
+    return w ? w->size() : QSize();
+}
+
+QFont Control::shownFont()
+{
+    QFont designed = scaledFont();
+    const QString text = fitText();
+    if (text.isEmpty())
+        return designed;
+    const QSize room = fitRoom();
+    if (fit_ && fit_->text == text && fit_->room == room && fit_->designed == designed)
+        return fit_->fitted;
+    QFont fitted = fittedFont();
+    fit_ = Fit{text, room, std::move(designed), fitted};
+    return fitted;
+}
+
 void Control::applyFont()
 {
-    if (QWidget* w = widget())
-        w->setFont(fittedFont());
+    QWidget* w = widget();
+    if (w && placed_)
+        w->setFont(shownFont());
 }
 
 void Control::relayout()
@@ -330,6 +351,7 @@ void Control::relayout()
     const int y = int(std::lround(o.y() + twips_.y() * s));
     const int right = int(std::lround(o.x() + (twips_.x() + twips_.width()) * s));
     const int bottom = int(std::lround(o.y() + (twips_.y() + twips_.height()) * s));
+    placed_ = true;
     w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
     applyFont();
 }
@@ -378,12 +400,14 @@ void Label::setAlignment(Qt::Alignment alignment)
 void Label::setBorder(bool border)
 {
     border_ = border;
+    refit();
     update();
 }
 
 void Label::applyFont()
 {
-    setFont(fittedFont());
+    if (placed())
+        setFont(shownFont());
     update();
 }
 
@@ -743,7 +767,9 @@ double ListBox::lineRoom(const QFont&) const
 
 void ListBox::applyFont()
 {
-    setFont(fittedFont());
+    if (!placed())
+        return;
+    setFont(shownFont());
     layoutColumns();
 }
 
