@@ -12,10 +12,13 @@
 #include <QProxyStyle>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace forms {
@@ -139,6 +142,48 @@ QString InstalledFamily(const QString& designed)
     if (designed.compare(QLatin1String("Comic Sans MS"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Comic Neue");
     return QStringLiteral("Liberation Sans");
+}
+
+// Text widths and line heights, remembered for the run: a window of a
+// hundred keys measures the same few symbols in the same font on every
+// opening, and each measurement shapes the text anew.
+struct Measures {
+    double lineSpacing = -1;
+    QHash<QString, double> advances;
+};
+
+// The fonts measured here differ only in family, size, weight and slant;
+// plain values as the key keep no font alive after the application.
+Measures& MeasuresOf(const QFont& font)
+{
+    using Key = std::tuple<QString, int, bool, bool>;
+    static std::map<Key, Measures> known;
+    // Captions come and go with the questions; a long session must not
+    // keep them all.
+    if (known.size() > 64)
+        known.clear();
+    return known[Key{font.family(), font.pixelSize(), font.bold(), font.italic()}];
+}
+
+double Advance(const QFont& font, const QString& line)
+{
+    Measures& m = MeasuresOf(font);
+    auto it = m.advances.constFind(line);
+    if (it != m.advances.constEnd())
+        return *it;
+    if (m.advances.size() > 1024)
+        m.advances.clear();
+    const double width = QFontMetricsF(font).horizontalAdvance(line);
+    m.advances.insert(line, width);
+    return width;
+}
+
+double LineSpacing(const QFont& font)
+{
+    Measures& m = MeasuresOf(font);
+    if (m.lineSpacing < 0)
+        m.lineSpacing = QFontMetricsF(font).lineSpacing();
+    return m.lineSpacing;
 }
 
 QString WithLineBreaks(const QString& caption)
@@ -293,10 +338,9 @@ QFont Control::fittedFont() const
     if (lines.isEmpty())
         return font;
     auto widest = [&lines](const QFont& f) {
-        const QFontMetricsF metrics(f);
         double width = 0;
         for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
+            width = std::max(width, Advance(f, line));
         return width;
     };
     const double wanted = widest(font);
@@ -313,10 +357,31 @@ QFont Control::fittedFont() const
     return font;
 }
 
+QSize Control::fitRoom() const
+{
+    const QWidget* w = widget();
+    return w ? w->size() : QSize();
+}
+
+QFont Control::shownFont()
+{
+    QFont designed = scaledFont();
+    const QString text = fitText();
+    if (text.isEmpty())
+        return designed;
+    const QSize room = fitRoom();
+    if (fit_ && fit_->text == text && fit_->room == room && fit_->designed == designed)
+        return fit_->fitted;
+    QFont fitted = fittedFont();
+    fit_ = Fit{text, room, std::move(designed), fitted};
+    return fitted;
+}
+
 void Control::applyFont()
 {
-    if (QWidget* w = widget())
-        w->setFont(fittedFont());
+    QWidget* w = widget();
+    if (w && placed_)
+        w->setFont(shownFont());
 }
 
 void Control::relayout()
@@ -330,6 +395,7 @@ void Control::relayout()
     const int y = int(std::lround(o.y() + twips_.y() * s));
     const int right = int(std::lround(o.x() + (twips_.x() + twips_.width()) * s));
     const int bottom = int(std::lround(o.y() + (twips_.y() + twips_.height()) * s));
+    placed_ = true;
     w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
     applyFont();
 }
@@ -362,7 +428,7 @@ QStringList Label::singleLines() const
     // A label that has no room for more lines than its caption holds keeps
     // each line on one line; a taller one lets its text wrap.
     const QStringList lines = shown_.split(QLatin1Char('\n'));
-    const double lineHeight = QFontMetricsF(scaledFont()).lineSpacing();
+    const double lineHeight = LineSpacing(scaledFont());
     const int room = lineHeight > 0 ? int((QWidget::height() - (border_ ? 2 : 0)) / lineHeight) : 0;
     return lines.size() >= std::max(1, room) ? lines : QStringList();
 }
@@ -378,12 +444,14 @@ void Label::setAlignment(Qt::Alignment alignment)
 void Label::setBorder(bool border)
 {
     border_ = border;
+    refit();
     update();
 }
 
 void Label::applyFont()
 {
-    setFont(fittedFont());
+    if (placed())
+        setFont(shownFont());
     update();
 }
 
@@ -743,7 +811,9 @@ double ListBox::lineRoom(const QFont&) const
 
 void ListBox::applyFont()
 {
-    setFont(fittedFont());
+    if (!placed())
+        return;
+    setFont(shownFont());
     layoutColumns();
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -142,6 +143,19 @@ protected:
     // The designed font, made just small enough that every single line of
     // the caption fits its control; a caption that fits keeps the design.
     QFont fittedFont() const;
+    // fittedFont, measured again only when what it depends on changed: a
+    // layout at the same size or a caption set again costs nothing, and an
+    // empty caption, which has nothing to fit, keeps the designed font.
+    QFont shownFont();
+    // What the fit depends on besides the font: the caption's text, and the
+    // size of the room it stands in.
+    virtual QString fitText() const { return QString(); }
+    virtual QSize fitRoom() const;
+    // Forgets the last fit, for a change the fit cannot see (a frame).
+    void refit() { fit_.reset(); }
+    // Until its window lays it out, a control has no size to fit its
+    // caption to; the layout gives it its font.
+    bool placed() const { return placed_; }
     double scale() const;
     QPointF origin() const;
 
@@ -160,6 +174,16 @@ protected:
     Qt::Alignment alignment_ = Qt::AlignLeft;
     ColourRole role_;
     Handlers handlers_;
+
+private:
+    struct Fit {
+        QString text;
+        QSize room;
+        QFont designed;
+        QFont fitted;
+    };
+    std::optional<Fit> fit_;
+    bool placed_ = false;   // laid out in its window at least once
 };
 
 class Label : public QWidget, public Control {
@@ -186,6 +210,7 @@ protected:
     void applyFont() override;
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
+    QString fitText() const override { return shown_; }
     // Pixels between the text and the sides of the label.
     int margin() const;
 
@@ -211,6 +236,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
+    QString fitText() const override { return text(); }
 
 private:
     bool default_ = false;
@@ -237,6 +263,7 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
+    QString fitText() const override { return text(); }
 };
 
 class ListBox : public QListWidget, public Control {
@@ -265,6 +292,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
+    QString fitText() const override { return widest_; }
+    QSize fitRoom() const override { return viewport()->size(); }
 
 private:
     void layoutColumns();

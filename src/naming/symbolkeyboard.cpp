@@ -81,7 +81,6 @@ void ShowSymbolKeyboard()
         return;
     for (int k = 0; k < kSymbolKeys; ++k) {
         if (forms::Label* key = form->label(u"Label1", k)) {
-            key->setCaption(QString());
             key->setCaption(SymbolOfKey(k));
             key->setAccessibleDescription(DescriptionOfKey(k));
         }

@@ -578,6 +578,45 @@ private slots:
         QVERIFY(QFontMetricsF(button->QWidget::font()).horizontalAdvance(button->caption()) < button->QWidget::width());
     }
 
+    // The fitted font is remembered between fits; whatever the fit depends
+    // on still fits it anew.
+    void aFittedCaptionFollowsItsSizeFontAndText()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        Label* single = form->label(u"Label3");
+        const QString longCaption = QStringLiteral("Naam van de verbindingsklasse");
+        auto fitsJust = [&] {
+            const int room = single->QWidget::width() - 2 * std::max(1, int(std::lround(30 * form->scale())));
+            QFont larger = single->QWidget::font();
+            larger.setPixelSize(larger.pixelSize() + 1);
+            return QFontMetricsF(single->QWidget::font()).horizontalAdvance(longCaption) <= room
+                && QFontMetricsF(larger).horizontalAdvance(longCaption) > room;
+        };
+        single->setCaption(longCaption);
+        QVERIFY(fitsJust());
+        const int small = single->QWidget::font().pixelSize();
+        // An empty caption in between brings back the same fit.
+        single->setCaption(QString());
+        single->setCaption(longCaption);
+        QCOMPARE(single->QWidget::font().pixelSize(), small);
+        // A larger window, a larger fit; back again, the same one.
+        form->resize(2400, 1350);
+        wt::Settle();
+        QVERIFY(single->QWidget::font().pixelSize() > small);
+        QVERIFY(fitsJust());
+        form->resize(1280, 720);
+        wt::Settle();
+        QCOMPARE(single->QWidget::font().pixelSize(), small);
+        // A smaller design font that fits is shown as designed.
+        single->setFontSize(4);
+        QCOMPARE(single->QWidget::font().pixelSize(), int(std::lround(4 * 20 * form->scale())));
+        single->setFontSize(8.25);
+        QCOMPARE(single->QWidget::font().pixelSize(), small);
+    }
+
     void listsOfColumnsShowTheirWidestEntryWhole()
     {
         wt::Session session;
