@@ -3,6 +3,7 @@
 // what the program cannot read.
 #include "support/fixture.h"
 #include "support/unwritable.h"
+#include "tools/checklines.h"
 #include "tabel.h"
 
 #include <QProcess>
@@ -51,16 +52,6 @@ Run Tool(const QStringList& arguments, const QByteArray& input = {})
     process.waitForFinished(30000);
     const QByteArray out = process.readAllStandardOutput();
     return {process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
-}
-
-QStringList CheckLines(const QString& dir)
-{
-    QString text;
-    QTextStream out(&text);
-    tabel::Report report(out);
-    tabel::Check(dir, report);
-    out.flush();
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -408,7 +399,7 @@ private slots:
             rows << QList<QByteArray>{r == 3 ? "" : "x", "", "y"};
         fixture::Table("HULPOG", {5, 0, 5}, rows);
         fixture::Write("FORMULES.STR", fixture::Layout({"1"}));
-        const QStringList lines = CheckLines(dir.path());
+        const QStringList lines = checklines::Check(dir.path());
         auto has = [&](const QString& start) {
             return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
         };
@@ -425,7 +416,7 @@ private slots:
         fixture::Directory dir;
         // HULPOG has content rules: its rows are ladders of real elements.
         fixture::Table("HULPOG", {5, 6}, {{"Cl", "HClO4"}, {"Na", ""}});
-        QVERIFY(CheckLines(dir.path()).isEmpty());
+        QVERIFY(checklines::Check(dir.path()).isEmpty());
         const Run run = Tool({"check", dir.path()});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("HULPOG: 2 rijen gecontroleerd, geen problemen.\n"));
@@ -499,7 +490,7 @@ private slots:
         } else if (source == QLatin1String("csv")) {
             WriteText("atoom.csv", QStringLiteral("2;14;1;1;1;3;1;300;1\r\n# symbool;naam\r\nH;waterstof\r\n"));
         }
-        QCOMPARE(CheckLines(dir.path()).filter(QStringLiteral("atoom.CHE:2:9: ")).size(), 1);
+        QCOMPARE(checklines::Check(dir.path()).filter(QStringLiteral("atoom.CHE:2:9: ")).size(), 1);
         const Run run = Tool({"check"});
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -550,7 +541,7 @@ private slots:
         QCOMPARE(shown[0], QStringLiteral("3"));
         QVERIFY(shown[2].startsWith(QStringLiteral("2\t\t")));
         QVERIFY(shown[3].startsWith(QStringLiteral("3\tNa\t")));
-        QVERIFY(CheckLines(dir.path()).contains(QStringLiteral(
+        QVERIFY(checklines::Check(dir.path()).contains(QStringLiteral(
             "HULPOG.CHE:2:0: deze rij is leeg, maar er volgen nog gevulde rijen.  Vonkraam telt de gevulde rijen (3) "
             "en toont er zoveel van bovenaf: rij 1 tot 3, met daarin 1 lege rij die leeg op het scherm komt.  Rij 4, "
             "een gevulde rij, komt nooit aan bod.  Haal de lege rijen weg.")));
@@ -761,7 +752,7 @@ private slots:
     {
         fixture::Directory dir;
         fixture::Table("KLEURBES", {8, 10, 10, 10, 10, 10, 10, 10}, {{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"}});
-        const QStringList lines = CheckLines(dir.path());
+        const QStringList lines = checklines::Check(dir.path());
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].startsWith(QStringLiteral("KLEURBES.CHE:0:1:")));
     }
@@ -792,7 +783,7 @@ private slots:
         QFETCH(QString, place);
         fixture::Directory dir;
         fixture::Table("KLEURBES", {10, 10, 10, 10, 10, 10, 10, 10}, rows);
-        const QStringList lines = CheckLines(dir.path());
+        const QStringList lines = checklines::Check(dir.path());
         QVERIFY2(!lines.isEmpty(), qPrintable(place));
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(place), qPrintable(lines.join('\n')));
