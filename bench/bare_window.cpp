@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     window.setAutoFillBackground(true);
     auto* bar = new QMenuBar(&window);
     const std::pair<const char*, int> menus[] = {{"Atomen", 1},  {"Verbindingen ", 6}, {"Formules + Benamingen", 7},
-                                                 {"Reacties", 2}, {"Kleuren", 2},       {"Help", 6}};
+                                                 {"Reacties", 2}, {"Kleuren", 2},       {"Resultaten", 3},
+                                                 {"Help", 6}};
     for (const auto& [title, items] : menus) {
         QMenu* m = bar->addMenu(QString::fromUtf8(title));
         for (int i = 0; i < items; ++i)

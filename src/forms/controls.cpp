@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,11 +32,77 @@ QColor ToQColor(Colour colour)
 
 namespace {
 
+// The sRGB curve, worked out by the compiler: calling pow() at run time
+// would load libm's tables at every start, for colours that are fixed.
+namespace srgb {
+
+constexpr double kLn2 = 0.693147180559945309417232121458;
+
+constexpr double Log(double y)
+{
+    // y = m * 2^k with m near 1, where the atanh series converges in a few
+    // terms.
+    int k = 0;
+    while (y > 1.4142135623730951) {
+        y *= 0.5;
+        ++k;
+    }
+    while (y < 0.7071067811865476) {
+        y *= 2;
+        --k;
+    }
+    const double t = (y - 1) / (y + 1);
+    const double t2 = t * t;
+    double term = t, sum = 0;
+    for (int n = 1; n < 40; n += 2) {
+        sum += term / n;
+        term *= t2;
+    }
+    return 2 * sum + k * kLn2;
+}
+
+constexpr double Exp(double z)
+{
+    const int n = int(z / kLn2 + (z < 0 ? -0.5 : 0.5));
+    const double r = z - n * kLn2;
+    double term = 1, sum = 1;
+    for (int i = 1; i < 30; ++i) {
+        term *= r / i;
+        sum += term;
+    }
+    for (int i = 0; i < n; ++i)
+        sum *= 2;
+    for (int i = 0; i > n; --i)
+        sum *= 0.5;
+    return sum;
+}
+
+// A gamma-encoded channel (0..1) as linear light.
+constexpr double Decode(double v) { return v <= 0.03928 ? v / 12.92 : Exp(2.4 * Log((v + 0.055) / 1.055)); }
+
+// Each 8-bit channel value as linear light.
+constexpr std::array<double, 256> kLinear = [] {
+    std::array<double, 256> table{};
+    for (int v = 0; v < 256; ++v)
+        table[v] = Decode(v / 255.0);
+    return table;
+}();
+
+// The linear light above which a channel rounds to v + 1 rather than v.
+constexpr std::array<double, 256> kRoundsUp = [] {
+    std::array<double, 256> table{};
+    for (int v = 0; v < 256; ++v)
+        table[v] = Decode((v + 0.5) / 255.0);
+    return table;
+}();
+
+}  // namespace srgb
+
 double Luminance(Colour colour)
 {
-    const QColor c = ToQColor(colour);
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    const auto c = std::uint32_t(colour) & 0xFFFFFFu;
+    return 0.2126 * srgb::kLinear[c & 0xFF] + 0.7152 * srgb::kLinear[(c >> 8) & 0xFF]
+           + 0.0722 * srgb::kLinear[(c >> 16) & 0xFF];
 }
 
 double Contrast(Colour a, Colour b)
@@ -46,12 +113,13 @@ double Contrast(Colour a, Colour b)
 }
 
 // The grey that has the luminance of this colour, so that it stands out
-// from a background just as much.
+// from a background just as much: the channel value whose curve comes
+// nearest to it.
 Colour GreyLike(Colour colour)
 {
     const double luminance = Luminance(colour);
-    const double value = luminance <= 0.03928 / 12.92 ? luminance * 12.92 : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
-    const int v = std::clamp(int(std::lround(value * 255)), 0, 255);
+    const int v = int(std::min<std::ptrdiff_t>(
+        255, std::upper_bound(srgb::kRoundsUp.begin(), srgb::kRoundsUp.end(), luminance) - srgb::kRoundsUp.begin()));
     return Rgb(v, v, v);
 }
 

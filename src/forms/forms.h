@@ -14,9 +14,13 @@ using Factory = std::function<Form*()>;
 // Makes a window known by its name. Returns true, so that a window's file
 // can register it in a static initialiser.
 bool Register(const char* name, Factory factory);
+template <class W> Form* Create() { return new W; }
+// A plain function, not a lambda: registering it at start-up then runs no
+// code of the window's own, so the pages of windows not yet opened stay
+// unread.
 template <class W> bool Register(const char* name)
 {
-    return Register(name, [] { return new W; });
+    return Register(name, &Create<W>);
 }
 bool IsRegistered(QAnyStringView name);
 QStringList RegisteredNames();
