@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QApplication>
@@ -385,9 +386,19 @@ QPointF Control::origin() const { return form_->origin(); }
 
 QFont Control::scaledFont() const
 {
+    const double s = scale();
+    if (scaled_ && scaled_->scale == s && scaled_->size == fontSize_ && scaled_->bold == bold_
+        && scaled_->italic == italic_ && scaled_->name == fontName_)
+        return scaled_->font;
+    scaled_ = Scaled{fontName_, fontSize_, bold_, italic_, s, makeScaledFont(s)};
+    return scaled_->font;
+}
+
+QFont Control::makeScaledFont(double scale) const
+{
     QFont font(InstalledFamily(fontName_));
     // A point is 20 twips.
-    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 20.0 * scale()))));
+    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 20.0 * scale))));
     font.setBold(bold_);
     font.setItalic(italic_);
     return font;
@@ -626,6 +637,54 @@ double Command::lineRoom(const QFont&) const
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     return contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+}
+
+// A button is drawn once for each look it takes and then copied: every
+// window has its own palette, so the style's own cache never finds a
+// button again, and a window of eight buttons would draw eight outlines
+// anew at every opening. The key holds all that the drawing reads.
+void Command::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    // The numbers as they are, two characters each, rather than written out.
+    QString key = QStringLiteral("vonkraam-command:");
+    const QString fontKey = font().key();
+    key.reserve(key.size() + 2 * (9 + 3 * QPalette::NColorRoles) + fontKey.size() + option.text.size() + 2);
+    auto add = [&key](quint32 n) {
+        key += QChar(char16_t(n & 0xFFFF));
+        key += QChar(char16_t(n >> 16));
+    };
+    add(uint(option.state));
+    add(uint(option.features));
+    add(uint(option.rect.width()));
+    add(uint(option.rect.height()));
+    add(uint(std::lround(ratio * 1000)));
+    add(uint(option.direction));
+    const auto styleAddress = quint64(quintptr(style()));
+    add(quint32(styleAddress));
+    add(quint32(styleAddress >> 32));
+    for (int group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            add(option.palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba());
+    add(uint(fontKey.size()));
+    key += fontKey;
+    key += option.text;
+
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(option.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter onPixmap(&pixmap);
+        onPixmap.setFont(font());
+        style()->drawControl(QStyle::CE_PushButton, &option, &onPixmap, this);
+        onPixmap.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap);
 }
 
 void Command::keyPressEvent(QKeyEvent* event)

@@ -176,6 +176,7 @@ protected:
     Handlers handlers_;
 
 private:
+    QFont makeScaledFont(double scale) const;
     struct Fit {
         QString text;
         QSize room;
@@ -183,6 +184,15 @@ private:
         QFont fitted;
     };
     std::optional<Fit> fit_;
+    // The font at the window's scale, asked for at every fitting and paint.
+    struct Scaled {
+        QString name;
+        double size;
+        bool bold, italic;
+        double scale;
+        QFont font;
+    };
+    mutable std::optional<Scaled> scaled_;
     bool placed_ = false;   // laid out in its window at least once
 };
 
@@ -234,6 +244,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QStringList singleLines() const override;
     double lineRoom(const QFont& font) const override;
     QString fitText() const override { return text(); }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 namespace forms {
@@ -25,11 +26,21 @@ namespace {
 // passes it on.
 constexpr quint64 kSeenByHandlers = quint64(1) << 62;
 
+// Looked up at every turn of a drill (a keyboard of a hundred keys is
+// reached by name and index): built in one buffer.
 QString KeyOf(QAnyStringView name, int index)
 {
-    QString key = name.toString().toLower();
-    if (index >= 0)
-        key += QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    QString key = name.toString();
+    for (QChar& c : key)
+        c = c.toLower();
+    if (index >= 0) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+        key.reserve(key.size() + (end - digits) + 2);
+        key += QLatin1Char('(');
+        key += QLatin1StringView(digits, end - digits);
+        key += QLatin1Char(')');
+    }
     return key;
 }
 
@@ -170,6 +181,10 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
     setAutoFillBackground(true);
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
+    // The window's own colour from the start: changing it once the controls
+    // stand on it would pass the new palette down to each of them.
+    const RolePair colours = ColoursOf(role_);
+    setBackColour(colours.back >= 0 ? colours.back : Rgb(192, 192, 192));
     if (!menu.empty())
         buildMenu(menu);
 
@@ -205,7 +220,6 @@ Form::Form(const char* name, const char* caption, std::span<const ControlSpec> c
         design_ = QSize(9600, 7200);
     else
         design_ = QSize(maxRight + std::max(0, minLeft), maxBottom + std::max(0, minTop));
-    setBackColour(Rgb(192, 192, 192));
     frame_ = new FocusFrame(canvas_);
 }
 
@@ -333,7 +347,7 @@ void Form::bind(const char* name, Binder binder)
     const QString key = QString::fromUtf8(name).toLower();
     bool found = false;
     for (Control* c : order_) {
-        if (c->name().toLower() == key) {
+        if (c->name().compare(key, Qt::CaseInsensitive) == 0) {
             binder(c->handlers());
             TakeFocusIfClickable(c);
             found = true;

@@ -4,6 +4,8 @@
 #include "support/windowtest.h"
 
 #include <QFile>
+#include <QPixmapCache>
+#include <functional>
 #include <algorithm>
 #include <QListWidget>
 #include <QScreen>
@@ -615,6 +617,59 @@ private slots:
         QCOMPARE(single->QWidget::font().pixelSize(), int(std::lround(4 * 20 * form->scale())));
         single->setFontSize(8.25);
         QCOMPARE(single->QWidget::font().pixelSize(), small);
+    }
+
+    // Buttons are drawn once for each look and then copied: a copy must look
+    // like a fresh drawing, and a button whose look changed must not get the
+    // copy of its old look.
+    void aButtonIsDrawnAnewWhenItsLookChanges()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        Command* command = form->command(u"Command2");
+        auto look = [&] { return command->QWidget::grab().toImage(); };
+        auto fresh = [&] {
+            QPixmapCache::clear();
+            return look();
+        };
+        const QImage ander = fresh();
+        QCOMPARE(look(), ander);
+
+        struct Change {
+            const char* what;
+            std::function<void()> make, undo;
+        };
+        const QPalette designed = command->QWidget::palette();
+        QPalette red = designed;
+        red.setColor(QPalette::Button, Qt::red);
+        const Change changes[] = {
+            {"caption", [&] { command->setCaption(QStringLiteral("Nog een")); },
+             [&] { command->setCaption(QStringLiteral("Ander")); }},
+            {"out of use", [&] { command->setEnabled(false); }, [&] { command->setEnabled(true); }},
+            {"colour", [&] { command->QWidget::setPalette(red); }, [&] { command->QWidget::setPalette(designed); }},
+            {"font size", [&] { command->setFontSize(12); }, [&] { command->setFontSize(8.25); }},
+            {"size", [&] { command->QWidget::resize(command->QWidget::size() + QSize(20, 4)); },
+             [&] { command->QWidget::resize(command->QWidget::size() - QSize(20, 4)); }},
+            {"default", [&] { command->setDefault(true); }, [&] { command->setDefault(false); }},
+        };
+        for (const Change& change : changes) {
+            change.make();
+            wt::Settle();
+            const QImage changed = look();
+            QVERIFY2(changed != ander, change.what);
+            QVERIFY2(changed == fresh(), change.what);
+            change.undo();
+            wt::Settle();
+            QVERIFY2(look() == ander, change.what);
+        }
+        // Another button of the same look is the same drawing.
+        Command* start = form->command(u"Command1");
+        start->setCaption(QStringLiteral("Ander"));
+        start->QWidget::resize(command->QWidget::size());
+        wt::Settle();
+        QCOMPARE(start->QWidget::grab().toImage(), ander);
     }
 
     void listsOfColumnsShowTheirWidestEntryWhole()
