@@ -538,7 +538,51 @@ Colour Label::shownForeColour() const { return isEnabled() ? fore_ : GreyedOn(ba
 
 void Label::paintEvent(QPaintEvent*)
 {
+    // A small label with a caption (a key of a keyboard, a cell) is drawn
+    // once for each look and then copied: laying out and blending the
+    // glyphs of a hundred keys costs more than copying them. Large labels,
+    // mostly explanations that are read once, are drawn as they are.
+    constexpr int kLargestCopied = 200 * 200;
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = rect().size();
     QPainter painter(this);
+    if (shown_.isEmpty() || size.width() * size.height() > kLargestCopied) {
+        draw(painter);
+        return;
+    }
+    QString key = QStringLiteral("vonkraam-label:");
+    const QFont shownFont = font();
+    const QString fontKey = shownFont.key();
+    key.reserve(key.size() + 20 + fontKey.size() + shown_.size());
+    auto add = [&key](quint32 n) {
+        key += QChar(char16_t(n & 0xFFFF));
+        key += QChar(char16_t(n >> 16));
+    };
+    add(uint(size.width()));
+    add(uint(size.height()));
+    add(uint(std::lround(ratio * 1000)));
+    add(uint(back_));
+    add(uint(shownForeColour()));
+    add(uint(alignment_));
+    add(uint(margin()) | (border_ ? 0x80000000u : 0u));
+    add(uint(fontKey.size()));
+    key += fontKey;
+    key += shown_;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter onPixmap(&pixmap);
+        onPixmap.setFont(shownFont);
+        draw(onPixmap);
+        onPixmap.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+void Label::draw(QPainter& painter) const
+{
     QRect area = rect();
     if (border_) {
         // The one-pixel black frame as two fills: a keyboard of a hundred

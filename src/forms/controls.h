@@ -225,6 +225,8 @@ protected:
     int margin() const;
 
 private:
+    // The frame, background and caption, on the label or on its copy.
+    void draw(QPainter& painter) const;
     QString caption_;
     QString shown_;   // line breaks as Qt draws them
     bool border_ = false;

@@ -107,6 +107,37 @@ double ContrastOf(Colour first, Colour second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+struct Change {
+    const char* what;
+    std::function<void()> make, undo;
+};
+
+// The control's look, checked against each change: the change shows, it is
+// what a fresh drawing gives, and undoing it brings back the first look.
+QImage DrawnAnew(QWidget* control, std::initializer_list<Change> changes)
+{
+    auto look = [control] { return control->grab().toImage(); };
+    auto fresh = [&look] {
+        QPixmapCache::clear();
+        return look();
+    };
+    const QImage first = fresh();
+    [&] { QCOMPARE(look(), first); }();
+    for (const Change& change : changes) {
+        change.make();
+        wt::Settle();
+        const QImage changed = look();
+        [&] {
+            QVERIFY2(changed != first, change.what);
+            QVERIFY2(changed == fresh(), change.what);
+        }();
+        change.undo();
+        wt::Settle();
+        [&] { QVERIFY2(look() == first, change.what); }();
+    }
+    return first;
+}
+
 }  // namespace
 
 class FormsTest : public QObject {
@@ -619,9 +650,9 @@ private slots:
         QCOMPARE(single->QWidget::font().pixelSize(), small);
     }
 
-    // Buttons are drawn once for each look and then copied: a copy must look
-    // like a fresh drawing, and a button whose look changed must not get the
-    // copy of its old look.
+    // Buttons and small labels are drawn once for each look and then copied:
+    // a copy must look like a fresh drawing, and a control whose look changed
+    // must not get the copy of its old look.
     void aButtonIsDrawnAnewWhenItsLookChanges()
     {
         wt::Session session;
@@ -629,22 +660,10 @@ private slots:
         form->resize(1280, 720);
         wt::Settle();
         Command* command = form->command(u"Command2");
-        auto look = [&] { return command->QWidget::grab().toImage(); };
-        auto fresh = [&] {
-            QPixmapCache::clear();
-            return look();
-        };
-        const QImage ander = fresh();
-        QCOMPARE(look(), ander);
-
-        struct Change {
-            const char* what;
-            std::function<void()> make, undo;
-        };
         const QPalette designed = command->QWidget::palette();
         QPalette red = designed;
         red.setColor(QPalette::Button, Qt::red);
-        const Change changes[] = {
+        const QImage ander = DrawnAnew(command, {
             {"caption", [&] { command->setCaption(QStringLiteral("Nog een")); },
              [&] { command->setCaption(QStringLiteral("Ander")); }},
             {"out of use", [&] { command->setEnabled(false); }, [&] { command->setEnabled(true); }},
@@ -653,23 +672,37 @@ private slots:
             {"size", [&] { command->QWidget::resize(command->QWidget::size() + QSize(20, 4)); },
              [&] { command->QWidget::resize(command->QWidget::size() - QSize(20, 4)); }},
             {"default", [&] { command->setDefault(true); }, [&] { command->setDefault(false); }},
-        };
-        for (const Change& change : changes) {
-            change.make();
-            wt::Settle();
-            const QImage changed = look();
-            QVERIFY2(changed != ander, change.what);
-            QVERIFY2(changed == fresh(), change.what);
-            change.undo();
-            wt::Settle();
-            QVERIFY2(look() == ander, change.what);
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         // Another button of the same look is the same drawing.
         Command* start = form->command(u"Command1");
         start->setCaption(QStringLiteral("Ander"));
         start->QWidget::resize(command->QWidget::size());
         wt::Settle();
         QCOMPARE(start->QWidget::grab().toImage(), ander);
+    }
+
+    void aLabelIsDrawnAnewWhenItsLookChanges()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        Label* key = form->label(u"Label3");
+        key->setCaption(QStringLiteral("Na"));
+        key->setBackColour(Rgb(0, 255, 255));
+        key->setForeColour(Rgb(0, 0, 0));
+        const int width = key->QWidget::width();
+        DrawnAnew(key, {
+            {"caption", [&] { key->setCaption(QStringLiteral("Ne")); }, [&] { key->setCaption(QStringLiteral("Na")); }},
+            {"background", [&] { key->setBackColour(Rgb(255, 255, 0)); }, [&] { key->setBackColour(Rgb(0, 255, 255)); }},
+            {"text colour", [&] { key->setForeColour(Rgb(255, 0, 0)); }, [&] { key->setForeColour(Rgb(0, 0, 0)); }},
+            {"out of use", [&] { key->setEnabled(false); }, [&] { key->setEnabled(true); }},
+            {"font size", [&] { key->setFontSize(12); }, [&] { key->setFontSize(8.25); }},
+            {"width", [&] { key->QWidget::resize(width + 10, key->QWidget::height()); },
+             [&] { key->QWidget::resize(width, key->QWidget::height()); }},
+        });
     }
 
     void listsOfColumnsShowTheirWidestEntryWhole()
