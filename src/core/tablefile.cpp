@@ -179,24 +179,21 @@ QByteArrayView Row::column(int i) const
     return text_.sliced(start, std::min<std::int64_t>(layout_.widths[i - 1], text_.size() - start));
 }
 
-int ForEachRow(const Pair& pair, const Layout& layout, int capacity,
-               const std::function<bool(int, const Row&)>& row)
+Records ReadRecords(const Pair& pair, const Layout& layout, int capacity)
 {
+    Records records;
     if (!layout.usable || capacity <= 0)
-        return 0;
-    const std::int64_t length = layout.recordLength();
-    const PairBytes file(pair, QLatin1String(".CHE"), std::int64_t(capacity) * length, RowBuffer());
-    const std::int64_t rows = std::min<std::int64_t>(RecordCount(file.size(), length), capacity);
-    int usable = 0;
-    for (int r = 1; r <= rows; ++r) {
-        QByteArrayView text = RecordText(file.bytes(), length, r);
-        if (text.isEmpty())
-            text = QByteArrayView(Blanks().constData(), layout.total);
-        if (row(r, Row(layout, text)))
-            ++usable;
-    }
-    return usable;
+        return records;
+    records.length = layout.recordLength();
+    // The bytes stay in the shared row buffer (or the pair's own bytes)
+    // after the reader goes.
+    const PairBytes file(pair, QLatin1String(".CHE"), std::int64_t(capacity) * records.length, RowBuffer());
+    records.bytes = file.bytes();
+    records.rows = int(std::min<std::int64_t>(RecordCount(file.size(), records.length), capacity));
+    return records;
 }
+
+QByteArrayView BlankRow(const Layout& layout) { return QByteArrayView(Blanks().constData(), layout.total); }
 
 bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(const Row&)>& row)
 {

@@ -89,11 +89,36 @@ private:
     QByteArrayView text_;
 };
 
+// The records of the rows (".CHE") that ForEachRow goes through: the bytes
+// of at most 'capacity' records, none when the layout is unusable.
+struct Records {
+    QByteArrayView bytes;
+    std::int64_t length = 0;
+    int rows = 0;
+};
+Records ReadRecords(const Pair& pair, const Layout& layout, int capacity);
+// What an empty record reads as: T blanks.
+QByteArrayView BlankRow(const Layout& layout);
+
 // Reads the rows (".CHE") with the layout's record length and hands
 // rows 1 .. min(R, capacity) to 'row' in order (an empty record as T
-// blanks). Returns how many rows 'row' called usable.
-int ForEachRow(const Pair& pair, const Layout& layout, int capacity,
-               const std::function<bool(int, const Row&)>& row);
+// blanks). Returns how many rows 'row' called usable. A template, so that
+// a loader's row handling is one function with the loop: a table of a
+// thousand rows would otherwise make a thousand indirect calls.
+template <class RowHandler>
+int ForEachRow(const Pair& pair, const Layout& layout, int capacity, RowHandler&& row)
+{
+    const Records records = ReadRecords(pair, layout, capacity);
+    int usable = 0;
+    for (int r = 1; r <= records.rows; ++r) {
+        QByteArrayView text = RecordText(records.bytes, records.length, r);
+        if (text.isEmpty())
+            text = BlankRow(layout);
+        if (row(r, Row(layout, text)))
+            ++usable;
+    }
+    return usable;
+}
 
 // The last record of the rows (".CHE") as a row (T blanks when it is empty);
 // false when the file holds no record.

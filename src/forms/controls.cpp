@@ -451,9 +451,25 @@ QFont Control::shownFont()
     const QSize room = fitRoom();
     if (fit_ && fit_->text == text && fit_->room == room && fit_->designed == designed)
         return fit_->fitted;
+    // Measuring a caption nobody sees is work lost: a control out of sight
+    // keeps the designed font and is fitted when it comes into sight (the
+    // window's filter of its events calls fitIfPending). Windows hide many
+    // controls as soon as they load.
+    const QWidget* w = widget();
+    if (w && !w->isVisible()) {
+        fitPending_ = true;
+        return designed;
+    }
+    fitPending_ = false;
     QFont fitted = fittedFont();
     fit_ = Fit{text, room, std::move(designed), fitted};
     return fitted;
+}
+
+void Control::fitIfPending()
+{
+    if (fitPending_)
+        applyFont();
 }
 
 void Control::applyFont()

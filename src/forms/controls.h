@@ -128,6 +128,9 @@ public:
 
     // Called by the window when its scale changes.
     virtual void relayout();
+    // Called when the control comes into sight: fits its caption's font if
+    // that waited for it.
+    void fitIfPending();
 
 protected:
     // Push colours and font into the widget.
@@ -184,6 +187,7 @@ private:
         QFont fitted;
     };
     std::optional<Fit> fit_;
+    bool fitPending_ = false;   // shown with the designed font until it is in sight
     // The font at the window's scale, asked for at every fitting and paint.
     struct Scaled {
         QString name;

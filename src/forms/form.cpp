@@ -486,6 +486,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         if (frame_->following() == watched)
             frame_->follow(frame_->following());
         break;
+    case QEvent::Show:
+        if (auto* control = dynamic_cast<Control*>(watched))
+            control->fitIfPending();
+        break;
     default:
         break;
     }

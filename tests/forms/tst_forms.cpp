@@ -705,6 +705,35 @@ private slots:
         });
     }
 
+    void aCaptionOutOfSightIsFittedWhenItComesIntoSight()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        Label* label = form->label(u"Label3");
+        const QString longCaption = QStringLiteral("Naam van de verbindingsklasse");
+        label->setCaption(longCaption);
+        const int fitted = label->QWidget::font().pixelSize();
+        label->setCaption(QStringLiteral("Naam"));
+        const int designed = label->QWidget::font().pixelSize();
+        QVERIFY(fitted < designed);
+        label->hide();
+        label->setCaption(longCaption);
+        label->show();
+        wt::Settle();
+        QCOMPARE(label->QWidget::font().pixelSize(), fitted);
+        // Hidden while its window is laid out anew, shown after.
+        label->hide();
+        form->resize(2400, 1350);
+        wt::Settle();
+        label->show();
+        wt::Settle();
+        QVERIFY(label->QWidget::font().pixelSize() > fitted);
+        QVERIFY(QFontMetricsF(label->QWidget::font()).horizontalAdvance(longCaption)
+                <= label->QWidget::width() - 2 * std::max(1, int(std::lround(30 * form->scale()))));
+    }
+
     void listsOfColumnsShowTheirWidestEntryWhole()
     {
         wt::Session session;
