@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <algorithm>
@@ -552,6 +553,49 @@ void Label::applyFont()
 
 Colour Label::shownForeColour() const { return isEnabled() ? fore_ : GreyedOn(back_, fore_); }
 
+namespace {
+
+// Draws a control through a copy kept under 'key' once the same look has
+// been drawn before: the first time it is drawn straight onto the control,
+// so that a window seen once (the menu at start-up) pays nothing for
+// copies, and a window opened again copies what it drew.
+template <class Draw>
+void DrawThroughCopy(QWidget* control, const QString& key, bool transparent, Draw draw)
+{
+    static QSet<size_t> seen;
+    QPainter painter(control);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        painter.drawPixmap(0, 0, pixmap);
+        return;
+    }
+    const size_t hash = qHash(key);
+    if (!seen.contains(hash)) {
+        if (seen.size() > 4096)
+            seen.clear();
+        seen.insert(hash);
+        draw(painter);
+        return;
+    }
+    const qreal ratio = control->devicePixelRatioF();
+    pixmap = QPixmap(control->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    if (transparent)
+        pixmap.fill(Qt::transparent);
+    // What a painter on the control itself starts with.
+    QPainter onPixmap(&pixmap);
+    const QPalette& palette = control->palette();
+    onPixmap.setPen(QPen(palette.brush(control->foregroundRole()), 1));
+    onPixmap.setBackground(palette.brush(control->backgroundRole()));
+    onPixmap.setFont(control->font());
+    draw(onPixmap);
+    onPixmap.end();
+    QPixmapCache::insert(key, pixmap);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+}  // namespace
+
 void Label::paintEvent(QPaintEvent*)
 {
     // A small label with a caption (a key of a keyboard, a cell) is drawn
@@ -561,14 +605,13 @@ void Label::paintEvent(QPaintEvent*)
     constexpr int kLargestCopied = 200 * 200;
     const qreal ratio = devicePixelRatioF();
     const QSize size = rect().size();
-    QPainter painter(this);
     if (shown_.isEmpty() || size.width() * size.height() > kLargestCopied) {
+        QPainter painter(this);
         draw(painter);
         return;
     }
     QString key = QStringLiteral("vonkraam-label:");
-    const QFont shownFont = font();
-    const QString fontKey = shownFont.key();
+    const QString fontKey = font().key();
     key.reserve(key.size() + 20 + fontKey.size() + shown_.size());
     auto add = [&key](quint32 n) {
         key += QChar(char16_t(n & 0xFFFF));
@@ -584,17 +627,7 @@ void Label::paintEvent(QPaintEvent*)
     add(uint(fontKey.size()));
     key += fontKey;
     key += shown_;
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        QPainter onPixmap(&pixmap);
-        onPixmap.setFont(shownFont);
-        draw(onPixmap);
-        onPixmap.end();
-        QPixmapCache::insert(key, pixmap);
-    }
-    painter.drawPixmap(0, 0, pixmap);
+    DrawThroughCopy(this, key, false, [this](QPainter& painter) { draw(painter); });
 }
 
 void Label::draw(QPainter& painter) const
@@ -732,19 +765,9 @@ void Command::paintEvent(QPaintEvent*)
     key += fontKey;
     key += option.text;
 
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(option.rect.size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter onPixmap(&pixmap);
-        onPixmap.setFont(font());
-        style()->drawControl(QStyle::CE_PushButton, &option, &onPixmap, this);
-        onPixmap.end();
-        QPixmapCache::insert(key, pixmap);
-    }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap);
+    DrawThroughCopy(this, key, true, [&](QPainter& painter) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    });
 }
 
 void Command::keyPressEvent(QKeyEvent* event)
