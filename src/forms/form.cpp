@@ -255,7 +255,13 @@ Control* Form::create(const ControlSpec& row)
     if (QWidget* widget = control->widget()) {
         widget->setObjectName(control->objectNameFor());
         widget->installEventFilter(this);
-        widget->setVisible(!(row.flags & Hidden));
+        // A control of a window not yet on the screen comes into sight with
+        // its window; showing it now would size it to its contents first,
+        // measuring a caption for a size the layout replaces.
+        if (row.flags & Hidden)
+            widget->setVisible(false);
+        else if (canvas_->isVisible())
+            widget->setVisible(true);
         if (row.flags & Disabled)
             widget->setEnabled(false);
     } else if (auto* timer = dynamic_cast<Timer*>(control)) {
