@@ -19,7 +19,7 @@ constexpr char16_t kHigh[32] = {
 // which Qt decodes fast; only the bytes 0x80 to 0x9F need a character of
 // their own. Most texts have none, and a run of eight bytes without a high
 // bit is passed over at once.
-void DecodeInto(const char* bytes, qsizetype length, QString& text)
+VONKRAAM_NOT_TRACED void DecodeInto(const char* bytes, qsizetype length, QString& text)
 {
     if (length <= 0) {
         text.clear();

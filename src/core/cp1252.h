@@ -7,6 +7,16 @@
 #include <QString>
 #include <QStringView>
 
+// For the fuzzing build: byte-scanning helpers whose comparisons (a blank,
+// a high byte) tell the fuzzer nothing about a table's paths, and whose
+// traced comparisons would take a third of its time. The loaders that call
+// them stay fully instrumented.
+#if defined(__clang__)
+#define VONKRAAM_NOT_TRACED __attribute__((no_sanitize("coverage")))
+#else
+#define VONKRAAM_NOT_TRACED
+#endif
+
 namespace cp1252 {
 
 QString Decode(const char* bytes, qsizetype length);

@@ -228,7 +228,7 @@ bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(co
 
 // The columns of a row are mostly blanks: they are passed over eight at a
 // time.
-QByteArrayView WithoutBlanks(QByteArrayView bytes)
+VONKRAAM_NOT_TRACED QByteArrayView WithoutBlanks(QByteArrayView bytes)
 {
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
     const char* begin = bytes.data();
@@ -245,7 +245,7 @@ QByteArrayView WithoutBlanks(QByteArrayView bytes)
     return QByteArrayView(begin, end - begin);
 }
 
-bool IsBlank(QByteArrayView bytes)
+VONKRAAM_NOT_TRACED bool IsBlank(QByteArrayView bytes)
 {
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
     const char* p = bytes.data();
