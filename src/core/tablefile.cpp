@@ -226,18 +226,29 @@ bool LastRow(const Pair& pair, const Layout& layout, const std::function<void(co
     return true;
 }
 
-// The columns of a row are mostly blanks: they are passed over eight at a
-// time.
-VONKRAAM_NOT_TRACED QByteArrayView WithoutBlanks(QByteArrayView bytes)
+namespace {
+
+constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+
+// The first byte from 'begin' on that is not a blank. The columns of a row
+// are mostly blanks: they are passed over eight at a time.
+VONKRAAM_NOT_TRACED const char* PastBlanks(const char* begin, const char* end)
 {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
-    const char* begin = bytes.data();
-    const char* end = begin + bytes.size();
     std::uint64_t word;
     while (end - begin >= 8 && (std::memcpy(&word, begin, 8), word == kEightBlanks))
         begin += 8;
     while (begin < end && *begin == ' ')
         ++begin;
+    return begin;
+}
+
+}  // namespace
+
+VONKRAAM_NOT_TRACED QByteArrayView WithoutBlanks(QByteArrayView bytes)
+{
+    const char* end = bytes.data() + bytes.size();
+    const char* begin = PastBlanks(bytes.data(), end);
+    std::uint64_t word;
     while (end - begin >= 8 && (std::memcpy(&word, end - 8, 8), word == kEightBlanks))
         end -= 8;
     while (end > begin && end[-1] == ' ')
@@ -245,17 +256,10 @@ VONKRAAM_NOT_TRACED QByteArrayView WithoutBlanks(QByteArrayView bytes)
     return QByteArrayView(begin, end - begin);
 }
 
-VONKRAAM_NOT_TRACED bool IsBlank(QByteArrayView bytes)
+bool IsBlank(QByteArrayView bytes)
 {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    std::uint64_t word;
-    while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightBlanks))
-        p += 8;
-    while (p < end && *p == ' ')
-        ++p;
-    return p == end;
+    const char* end = bytes.data() + bytes.size();
+    return PastBlanks(bytes.data(), end) == end;
 }
 
 QString Trimmed(QByteArrayView bytes)

@@ -555,6 +555,35 @@ Colour Label::shownForeColour() const { return isEnabled() ? fore_ : GreyedOn(ba
 
 namespace {
 
+// The key of a look: numbers as they are, two characters each, rather
+// than written out, then the texts.
+class LookKey {
+public:
+    LookKey(QLatin1StringView kind, const QString& fontKey, const QString& caption)
+        : fontKey_(fontKey), caption_(caption)
+    {
+        key_.reserve(kind.size() + 2 * 80 + fontKey.size() + caption.size());
+        key_ += kind;
+    }
+    void add(quint32 n)
+    {
+        key_ += QChar(char16_t(n & 0xFFFF));
+        key_ += QChar(char16_t(n >> 16));
+    }
+    QString done() &&
+    {
+        add(quint32(fontKey_.size()));
+        key_ += fontKey_;
+        key_ += caption_;
+        return std::move(key_);
+    }
+
+private:
+    QString key_;
+    const QString& fontKey_;
+    const QString& caption_;
+};
+
 // Draws a control through a copy kept under 'key' once the same look has
 // been drawn before: the first time it is drawn straight onto the control,
 // so that a window seen once (the menu at start-up) pays nothing for
@@ -610,24 +639,16 @@ void Label::paintEvent(QPaintEvent*)
         draw(painter);
         return;
     }
-    QString key = QStringLiteral("vonkraam-label:");
     const QString fontKey = font().key();
-    key.reserve(key.size() + 20 + fontKey.size() + shown_.size());
-    auto add = [&key](quint32 n) {
-        key += QChar(char16_t(n & 0xFFFF));
-        key += QChar(char16_t(n >> 16));
-    };
-    add(uint(size.width()));
-    add(uint(size.height()));
-    add(uint(std::lround(ratio * 1000)));
-    add(uint(back_));
-    add(uint(shownForeColour()));
-    add(uint(alignment_));
-    add(uint(margin()) | (border_ ? 0x80000000u : 0u));
-    add(uint(fontKey.size()));
-    key += fontKey;
-    key += shown_;
-    DrawThroughCopy(this, key, false, [this](QPainter& painter) { draw(painter); });
+    LookKey key(QLatin1StringView("vonkraam-label:"), fontKey, shown_);
+    key.add(uint(size.width()));
+    key.add(uint(size.height()));
+    key.add(uint(std::lround(ratio * 1000)));
+    key.add(uint(back_));
+    key.add(uint(shownForeColour()));
+    key.add(uint(alignment_));
+    key.add(uint(margin()) | (border_ ? 0x80000000u : 0u));
+    DrawThroughCopy(this, std::move(key).done(), false, [this](QPainter& painter) { draw(painter); });
 }
 
 void Label::draw(QPainter& painter) const
@@ -741,31 +762,22 @@ void Command::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    // The numbers as they are, two characters each, rather than written out.
-    QString key = QStringLiteral("vonkraam-command:");
     const QString fontKey = font().key();
-    key.reserve(key.size() + 2 * (9 + 3 * QPalette::NColorRoles) + fontKey.size() + option.text.size() + 2);
-    auto add = [&key](quint32 n) {
-        key += QChar(char16_t(n & 0xFFFF));
-        key += QChar(char16_t(n >> 16));
-    };
-    add(uint(option.state));
-    add(uint(option.features));
-    add(uint(option.rect.width()));
-    add(uint(option.rect.height()));
-    add(uint(std::lround(ratio * 1000)));
-    add(uint(option.direction));
+    LookKey key(QLatin1StringView("vonkraam-command:"), fontKey, option.text);
+    key.add(uint(option.state));
+    key.add(uint(option.features));
+    key.add(uint(option.rect.width()));
+    key.add(uint(option.rect.height()));
+    key.add(uint(std::lround(ratio * 1000)));
+    key.add(uint(option.direction));
     const auto styleAddress = quint64(quintptr(style()));
-    add(quint32(styleAddress));
-    add(quint32(styleAddress >> 32));
+    key.add(quint32(styleAddress));
+    key.add(quint32(styleAddress >> 32));
     for (int group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            add(option.palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba());
-    add(uint(fontKey.size()));
-    key += fontKey;
-    key += option.text;
+            key.add(option.palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba());
 
-    DrawThroughCopy(this, key, true, [&](QPainter& painter) {
+    DrawThroughCopy(this, std::move(key).done(), true, [&](QPainter& painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     });
 }
