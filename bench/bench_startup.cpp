@@ -1,10 +1,10 @@
 // Start-up: from the launch of the program to its first painted frame,
 // against the same for a bare Qt window with a menu bar of the same menus
-// (the floor), the two alternating in one run; and the peak memory of each
-// from the kernel's accounting. Each is its own executable with its own
-// libraries: the program is its own main() on the shipped tables, the bare
-// window links Qt Widgets only. A small probe linked into both reports the
-// first frame (firstframe.cpp).
+// (the floor), the two alternating in one run, each first in every other
+// round; and the peak memory of each from the kernel's accounting. Each is
+// its own executable with its own libraries: the program is its own main()
+// on the shipped tables, the bare window links Qt Widgets only. A small
+// probe linked into both reports the first frame (firstframe.cpp).
 //
 //   bench_startup [runs [program [bare window]]]
 //       runs: of each, default 15; program and bare window: other builds of
@@ -89,8 +89,17 @@ int main(int argc, char** argv)
     RunChild(program, tables);   // warm the file cache for both
     RunChild(bare, nullptr);
     for (int i = 0; i < runs; ++i) {
-        const Sample v = RunChild(program, tables);
-        const Sample b = RunChild(bare, nullptr);
+        // Each goes first in every other round: the launch that follows
+        // another one runs measurably slower (about 1% here, the same
+        // program on both sides), which would favour the first every time.
+        Sample v, b;
+        if (i % 2 == 0) {
+            v = RunChild(program, tables);
+            b = RunChild(bare, nullptr);
+        } else {
+            b = RunChild(bare, nullptr);
+            v = RunChild(program, tables);
+        }
         vonkraamTime.push_back(v.milliseconds);
         vonkraamPeak.push_back(v.peakKilobytes);
         bareTime.push_back(b.milliseconds);
