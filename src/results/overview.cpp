@@ -38,13 +38,6 @@ QString StoredTime(const QDateTime& time) { return time.toUTC().toString(Qt::ISO
 
 QDateTime ReadTime(const QString& stored) { return QDateTime::fromString(stored, Qt::ISODateWithMs); }
 
-QString Percent(int part, int whole)
-{
-    if (whole <= 0)
-        return QStringLiteral("-");
-    return QStringLiteral("%1 %").arg(int(std::lround(100.0 * part / whole)));
-}
-
 bool Summaries(const QSqlDatabase& db, const QString& pupil, QList<DrillSummary>* out, QSqlError* error)
 {
     out->clear();

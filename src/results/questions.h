@@ -21,6 +21,12 @@ bool IsDrill(QStringView window);
 // Read from the tables as they are loaded now.
 Question QuestionOf(QStringView window, int topic, int row);
 
+// Where the recorder finds the question of a row: QuestionOf unless set.
+// The results plugin has no drill tables of its own (the shared state it
+// would see is an empty copy), so the program hands it its QuestionOf.
+using QuestionSource = Question (*)(QStringView window, int topic, int row);
+void SetQuestionSource(QuestionSource source);
+
 // The drill as the pupil knows it, from the menu and the drill buttons.
 QString DrillTitle(QStringView window, int topic);
 

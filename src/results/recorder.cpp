@@ -65,6 +65,14 @@ struct Recorder {
     bool recording = true;
 };
 
+QuestionSource& Source()
+{
+    static QuestionSource source = &QuestionOf;
+    return source;
+}
+
+Question Asked(QStringView window, int topic, int row) { return Source()(window, topic, row); }
+
 Recorder& R()
 {
     static Recorder r;
@@ -222,6 +230,8 @@ QString Pupil()
 
 void SetMessenger(std::function<void(const QString&)> messenger) { R().messenger = std::move(messenger); }
 
+void SetQuestionSource(QuestionSource source) { Source() = source ? source : &QuestionOf; }
+
 void Begin(QStringView window, int topic)
 {
     const QString drill = DrillWindow(window);
@@ -268,7 +278,7 @@ void Answer(QStringView window, int row, bool correct, QStringView part)
         if (!s)
             return;
     }
-    const Question q = QuestionOf(s->window, s->topic, row);
+    const Question q = Asked(s->window, s->topic, row);
     if (q.text.isEmpty())
         return;
     const QString key = q.table + QChar(0x1f) + q.text + QChar(0x1f) + part.toString();
@@ -363,7 +373,7 @@ void PutMistakesFirst(std::span<std::int16_t> order)
     std::vector<std::pair<int, std::int16_t>> front;   // rank, row
     std::vector<std::int16_t> rest;
     for (const std::int16_t row : order) {
-        const Question q = QuestionOf(s.window, s.topic, row);
+        const Question q = Asked(s.window, s.topic, row);
         const auto found = q.text.isEmpty() ? rank.constEnd() : rank.constFind(q.table + QChar(0x1f) + q.text);
         if (found != rank.constEnd())
             front.emplace_back(*found, row);

@@ -68,6 +68,8 @@ inline QStringList Files()
         QStringLiteral("share/vonkraam/school.sql"),
         // The plugin that draws the results window's chart.
         qEnvironmentVariable("VONKRAAM_PLUGIN_INSTALL_DIR") + QStringLiteral("/vonkraam-charts.so"),
+        // The plugin that keeps the results, with Qt SQL.
+        qEnvironmentVariable("VONKRAAM_PLUGIN_INSTALL_DIR") + QStringLiteral("/vonkraam-results.so"),
     };
     files << Plugins();
     for (int size : kIconSizes)
