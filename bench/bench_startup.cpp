@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const char* program = argc >= 3 ? argv[2] : VONKRAAM_PROGRAM;
     const char* bare = argc >= 4 ? argv[3] : VONKRAAM_BARE_WINDOW;
     const char* tables = VONKRAAM_RUN_DIR;
-    std::vector<double> vonkraamTime, bareTime;
+    std::vector<double> vonkraamTime, bareTime, roundRatio;
     std::vector<long> vonkraamPeak, barePeak;
     RunChild(program, tables);   // warm the file cache for both
     RunChild(bare, nullptr);
@@ -104,12 +104,16 @@ int main(int argc, char** argv)
         vonkraamPeak.push_back(v.peakKilobytes);
         bareTime.push_back(b.milliseconds);
         barePeak.push_back(b.peakKilobytes);
+        roundRatio.push_back(v.milliseconds / b.milliseconds);
     }
     const double vt = Median(vonkraamTime), bt = Median(bareTime);
     const long vp = Median(vonkraamPeak), bp = Median(barePeak);
     std::printf("start-up of vonkraam against a bare Qt window (the floor), medians of %d runs of each, alternating,\n"
                 "on %s\n", runs, screen.what().c_str());
     std::printf("  launch to first frame: vonkraam %.1f ms, bare window %.1f ms, ratio %.2f\n", vt, bt, vt / bt);
+    // The two launches of one round follow each other closely, so their
+    // ratio is spared the load of the machine as it changes over the run.
+    std::printf("                         median of the ratios of each round %.2f\n", Median(roundRatio));
     std::printf("  peak memory:           vonkraam %ld KiB, bare window %ld KiB, ratio %.2f\n", vp, bp,
                 double(vp) / double(bp));
     return 0;

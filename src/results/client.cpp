@@ -2,6 +2,8 @@
 // plugin (service.h), loaded when a drill first needs it, so that Qt SQL is
 // no part of the program's start. The tests and the table tool link the
 // results themselves instead of this.
+#include "results/client.h"
+
 #include "forms/plugins.h"
 #include "results/results.h"
 #include "results/sending.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kAfterFirstFrameMs = 500;
 
 struct Client {
+    QString plugin = QStringLiteral("vonkraam-results");
     bool tried = false;
     Service* service = nullptr;
     QString why;   // why the plugin could not be loaded
@@ -31,6 +34,12 @@ Client& C()
     return c;
 }
 
+// Why nothing is kept or read when the plugin cannot be loaded.
+QString NoPlugin()
+{
+    return QStringLiteral("het deel van Vonkraam dat de resultaten bewaart, ontbreekt of is kapot (%1)").arg(C().why);
+}
+
 // The plugin, loaded at the first call that needs it; null when it cannot
 // be, and then the pupil hears once, as of a results file that cannot be
 // written, that his results are not kept.
@@ -39,7 +48,10 @@ Service* Load()
     Client& c = C();
     if (!c.tried) {
         c.tried = true;
-        c.service = qobject_cast<Service*>(forms::LoadPlugin(QStringLiteral("vonkraam-results"), &c.why));
+        QObject* root = forms::LoadPlugin(c.plugin, &c.why);
+        c.service = qobject_cast<Service*>(root);
+        if (root && !c.service)
+            c.why = QStringLiteral("%1: geen plugin voor de resultaten").arg(c.plugin);
         if (c.service) {
             c.service->setQuestionSource(&QuestionOf);
             if (c.messenger)
@@ -50,7 +62,7 @@ Service* Load()
         c.told = true;
         if (c.messenger)
             c.messenger(QStringLiteral("Je resultaten worden niet bewaard: %1.  Je kunt gewoon verder oefenen.")
-                            .arg(c.why));
+                            .arg(NoPlugin()));
     }
     return c.service;
 }
@@ -134,7 +146,7 @@ bool MyDrills(QList<DrillSummary>* drills, QString* why)
     if (Service* s = Load())
         return s->myDrills(drills, why);
     if (why)
-        *why = C().why;
+        *why = NoPlugin();
     return false;
 }
 
@@ -155,7 +167,7 @@ bool Wipe(QString* why)
     if (Service* s = Load())
         return s->wipe(why);
     if (why)
-        *why = C().why;
+        *why = NoPlugin();
     return false;
 }
 
@@ -178,3 +190,16 @@ QString SchoolWaitingText()
 }
 
 }  // namespace results
+
+namespace results::client {
+
+void UsePlugin(const QString& base)
+{
+    Client& c = C();
+    c.plugin = base;
+    c.tried = false;
+    c.service = nullptr;
+    c.told = false;
+}
+
+}  // namespace results::client

@@ -3,6 +3,7 @@
 // and read back. Linked as the program is (the windows and the calls that
 // hand the answers on), not with the results themselves.
 #include "forms/forms.h"
+#include "results/client.h"
 #include "results/results.h"
 
 #include <QDir>
@@ -50,6 +51,31 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!SqlLoaded());
         QCOMPARE(results::MistakesFirstIfKnown(), std::nullopt);
+    }
+
+    void withoutItsPluginADrillGoesOnAndThePupilHearsItOnce()
+    {
+        results::client::UsePlugin(QStringLiteral("vonkraam-bestaat-niet"));
+        forms::Form* drill = forms::Show(u"benaform");
+        QVERIFY(drill);
+        auto* start = drill->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton);
+        results::Answer(u"benaform", 1, true);
+        results::Answer(u"benaform", 2, false);
+        QVERIFY(drill->isVisible());
+        QCOMPARE(messages_.size(), 1);
+        const QString& told = messages_.first();
+        QVERIFY2(told.startsWith(QStringLiteral("Je resultaten worden niet bewaard: ")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("vonkraam-bestaat-niet")), qPrintable(told));
+        QList<results::DrillSummary> drills;
+        QString why;
+        QVERIFY(!results::MyDrills(&drills, &why));
+        QVERIFY2(why.contains(QStringLiteral("ontbreekt of is kapot")), qPrintable(why));
+        QVERIFY(!SqlLoaded());
+        forms::Unload(u"benaform");
+        messages_.clear();
+        results::client::UsePlugin(QStringLiteral("vonkraam-results"));
     }
 
     void aDrillKeepsItsAnswersThroughThePlugin()
