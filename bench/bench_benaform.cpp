@@ -1,8 +1,9 @@
 // The heaviest drill window: opening benaform (104 keys, 10 cells, 8
 // buttons) and pressing "Start oefening", from the menu choice to the first
 // painted frame, against opening the information browser atoompt1 to its
-// first frame. Both in one process on the shipped tables, alternating, the
-// window unloaded after each run so that every opening builds it anew.
+// first frame. Both in one process on the shipped tables, alternating (each
+// first in every other round), the window unloaded after each run so that
+// every opening builds it anew.
 //
 //   bench_benaform [runs]        (default 30 of each)
 //
@@ -111,8 +112,14 @@ int main(int argc, char** argv)
     OpenAtoompt1();
     std::vector<double> benaform, atoompt1;
     for (int i = 0; i < runs; ++i) {
-        benaform.push_back(OpenBenaform());
-        atoompt1.push_back(OpenAtoompt1());
+        // Each first in every other round, as in bench_startup.
+        if (i % 2 == 0) {
+            benaform.push_back(OpenBenaform());
+            atoompt1.push_back(OpenAtoompt1());
+        } else {
+            atoompt1.push_back(OpenAtoompt1());
+            benaform.push_back(OpenBenaform());
+        }
     }
     const double b = Median(benaform), a = Median(atoompt1);
     std::printf("benaform opened and started against atoompt1 opened (the floor), medians of %d runs of each,\n"
