@@ -5,19 +5,14 @@
 #include "results/client.h"
 
 #include "forms/plugins.h"
+#include "results/afterfirstframe.h"
 #include "results/results.h"
 #include "results/sending.h"
 #include "results/service.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
 
 namespace results {
 namespace {
-
-// As the results themselves wait after the first frame before they send.
-constexpr int kAfterFirstFrameMs = 500;
 
 struct Client {
     QString plugin = QStringLiteral("vonkraam-results");
@@ -69,22 +64,6 @@ Service* Load()
 
 // Only what the plugin has done so far: nothing to ask it before it is loaded.
 Service* Loaded() { return C().service; }
-
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(kAfterFirstFrameMs, QCoreApplication::instance(), [] {
-                if (Service* s = Load())
-                    s->startSending();
-            });
-            deleteLater();
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -173,8 +152,10 @@ bool Wipe(QString* why)
 
 void StartSendingAfterFirstFrame()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(new FirstFrame);
+    AfterFirstFrame([] {
+        if (Service* s = Load())
+            s->startSending();
+    });
 }
 
 QString TakeSchoolProblem()

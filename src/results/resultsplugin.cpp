@@ -5,7 +5,6 @@
 #include "results/sending.h"
 #include "results/service.h"
 
-#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -44,9 +43,7 @@ public:
     void startSending() override
     {
         results::StartSending();
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app)
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { results::StopSending(); });
+        results::StopSendingAtTheEnd();
     }
     QString takeSchoolProblem() override { return results::TakeSchoolProblem(); }
     QString schoolWaitingText() override { return results::SchoolWaitingText(); }

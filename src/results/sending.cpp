@@ -1,23 +1,18 @@
 #include "results/sending.h"
 
+#include "results/afterfirstframe.h"
 #include "results/localanswers.h"
 #include "results/results.h"
 #include "results/store.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVariant>
 #include <memory>
 
 namespace results {
 namespace {
-
-// How long after the first frame the sender starts: the pupil's first
-// moments in the program are his own.
-constexpr int kAfterFirstFrameMs = 500;
 
 struct Sending {
     bool started = false;
@@ -31,20 +26,6 @@ Sending& S()
     static Sending s;
     return s;
 }
-
-// Waits for the first frame of any window, once.
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(kAfterFirstFrameMs, QCoreApplication::instance(), [] { StartSending(); });
-            deleteLater();
-        }
-        return false;
-    }
-};
 
 // The answers in the results file that no server has, read here on the
 // windows' thread: only for the results window, which reads the file anyway.
@@ -86,11 +67,14 @@ void StartSending(const QStringList& files, const school::SenderOptions& options
 
 void StartSendingAfterFirstFrame()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    app->installEventFilter(new FirstFrame);
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { StopSending(); });
+    AfterFirstFrame([] { StartSending(); });
+    StopSendingAtTheEnd();
+}
+
+void StopSendingAtTheEnd()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { StopSending(); });
 }
 
 void NudgeSending()

@@ -23,6 +23,8 @@ void StartSending(const QStringList& files = school::ConfigurationFiles(), const
 // program reads no settings, loads no database driver and starts no
 // thread; and StopSending() when the program ends.
 void StartSendingAfterFirstFrame();
+// StopSending() when the program ends.
+void StopSendingAtTheEnd();
 
 // Answers were written to the results file: the sender sends them soon.
 void NudgeSending();
