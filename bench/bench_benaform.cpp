@@ -64,13 +64,19 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Of each opening of benaform, how long "Start oefening" took: where the
+// two windows differ most.
+std::vector<double> starts;
+
 double OpenBenaform()
 {
     QElapsedTimer clock;
     clock.start();
     ATOOMCST::CurrentTopic = ATOOMCST::TopicNameToFormula;
     forms::Form* form = forms::Show(u"benaform");
+    const qint64 shown = clock.nsecsElapsed();
     static_cast<QAbstractButton*>(form->command(u"Command1"))->click();
+    starts.push_back(double(clock.nsecsElapsed() - shown) / 1e6);
     const double ms = WaitForFrame(form, clock);
     forms::Unload(u"benaform");
     Settle();
@@ -110,6 +116,7 @@ int main(int argc, char** argv)
     Settle();
     OpenBenaform();   // warm the file cache and the fonts for both
     OpenAtoompt1();
+    starts.clear();
     std::vector<double> benaform, atoompt1;
     for (int i = 0; i < runs; ++i) {
         // Each first in every other round, as in bench_startup.
@@ -128,5 +135,6 @@ int main(int argc, char** argv)
     std::printf("  to the first frame: benaform %.1f ms (fastest %.1f), atoompt1 %.1f ms (fastest %.1f), ratio %.2f\n",
                 b, *std::min_element(benaform.begin(), benaform.end()), a,
                 *std::min_element(atoompt1.begin(), atoompt1.end()), b / a);
+    std::printf("  of which \"Start oefening\" in benaform: %.2f ms\n", Median(starts));
     return 0;
 }

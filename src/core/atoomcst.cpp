@@ -122,6 +122,7 @@ namespace {
 
 using tablefile::Row;
 using tablefile::Trimmed;
+using tablefile::TrimmedInto;
 using tablefile::Untrimmed;
 
 const QString& TopicName(const TableNames& names)
@@ -192,8 +193,14 @@ void LoadFormulaTable(const tablefile::Pair& pair)
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 12);
     const int kept = std::min(layout.columns, 12);
     const int count = tablefile::ForEachRow(pair, layout, kFormulaRows, [&](int r, const Row& row) {
-        for (int i = 1; i <= 12; ++i)
-            (*columns[i - 1])[r] = i <= kept ? Trimmed(row.column(i)) : QString();
+        // Into the fields of the last load: each start of a drill reads the
+        // table again, and a field mostly keeps its length.
+        for (int i = 1; i <= 12; ++i) {
+            if (i <= kept)
+                TrimmedInto(row.column(i), (*columns[i - 1])[r]);
+            else
+                (*columns[i - 1])[r].clear();
+        }
         return !FormulaColumn1[r].isEmpty() || !FormulaColumn7[r].isEmpty();
     });
     RowCount = QuestionCount = std::int16_t(count);
@@ -208,8 +215,12 @@ void LoadHintTable(const tablefile::Pair& pair)
                             &HintColumn11, &HintColumn12, &HintColumn13};
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 13);
     const int count = tablefile::ForEachRow(pair, layout, kHintRows, [&](int r, const Row& row) {
-        for (int i = 1; i <= 13; ++i)
-            (*columns[i - 1])[r] = i <= layout.columns ? Trimmed(row.column(i)) : QString();
+        for (int i = 1; i <= 13; ++i) {
+            if (i <= layout.columns)
+                TrimmedInto(row.column(i), (*columns[i - 1])[r]);
+            else
+                (*columns[i - 1])[r].clear();
+        }
         return !HintColumn1[r].isEmpty();
     });
     HintRowCount = std::int16_t(count);

@@ -26,8 +26,8 @@ namespace {
 // passes it on.
 constexpr quint64 kSeenByHandlers = quint64(1) << 62;
 
-// Looked up at every turn of a drill (a keyboard of a hundred keys is
-// reached by name and index): built in one buffer.
+// The key of a control: its name in lower case, then its index in brackets
+// when it is a member of an array ("label1(3)").
 QString KeyOf(QAnyStringView name, int index)
 {
     QString key = name.toString();
@@ -250,8 +250,9 @@ Control* Form::create(const ControlSpec& row)
     case Kind::Timer: control = new Timer(this, row); break;
     }
     const QString key = KeyOf(control->name(), control->index());
-    Q_ASSERT_X(!byKey_.contains(key), "forms::Form", "a control row appears twice");
-    byKey_.insert(key, control);
+    const bool added = byKey_.emplace(key.toStdU16String(), control).second;
+    Q_ASSERT_X(added, "forms::Form", "a control row appears twice");
+    Q_UNUSED(added);
     if (QWidget* widget = control->widget()) {
         widget->setObjectName(control->objectNameFor());
         widget->installEventFilter(this);
@@ -310,7 +311,47 @@ void Form::buildMenu(std::span<const MenuSpec> menu)
     }
 }
 
-Control* Form::control(QAnyStringView name, int index) const { return byKey_.value(KeyOf(name, index)); }
+Control* Form::control(QAnyStringView name, int index) const
+{
+    // Looked up at every turn of a drill (a keyboard of a hundred keys is
+    // reached by name and index): the key as KeyOf makes it, but in a buffer
+    // on the stack. A name beyond ASCII in UTF-8, or a very long one, takes
+    // KeyOf's way.
+    char16_t buffer[80];
+    size_t length = 0;
+    const bool inBuffer = name.visit([&](auto view) {
+        if (size_t(view.size()) + 16 > std::size(buffer))
+            return false;
+        for (auto c : view) {
+            char16_t unit;
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    return false;
+                unit = char16_t(static_cast<unsigned char>(c));
+            } else {
+                unit = QChar(c).unicode();
+            }
+            buffer[length++] = unit < 0x80 ? (unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit)
+                                           : QChar(unit).toLower().unicode();
+        }
+        return true;
+    });
+    if (!inBuffer) {
+        const QString key = KeyOf(name, index);
+        const auto found = byKey_.find(std::u16string_view(QStringView(key).utf16(), size_t(key.size())));
+        return found == byKey_.end() ? nullptr : found->second;
+    }
+    if (index >= 0) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+        buffer[length++] = u'(';
+        for (const char* d = digits; d != end; ++d)
+            buffer[length++] = char16_t(*d);
+        buffer[length++] = u')';
+    }
+    const auto found = byKey_.find(std::u16string_view(buffer, length));
+    return found == byKey_.end() ? nullptr : found->second;
+}
 Label* Form::label(QAnyStringView name, int index) const { return dynamic_cast<Label*>(control(name, index)); }
 Command* Form::command(QAnyStringView name, int index) const { return dynamic_cast<Command*>(control(name, index)); }
 Option* Form::option(QAnyStringView name, int index) const { return dynamic_cast<Option*>(control(name, index)); }

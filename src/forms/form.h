@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -151,7 +154,13 @@ private:
     QWidget* canvas_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<Control*> order_;
-    QHash<QString, Control*> byKey_;                       // "label2(3)", "command1"
+    // By "label2(3)", "command1": looked up without building a string, as
+    // a window's handlers reach its controls by name at every turn.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
+    };
+    std::unordered_map<std::u16string, Control*, KeyHash, std::equal_to<>> byKey_;
     QHash<QString, MenuItem*> menu_;
     QHash<QString, std::vector<Binder>> binders_;
     std::function<void()> closeBox_;

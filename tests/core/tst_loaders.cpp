@@ -115,6 +115,31 @@ private slots:
         QVERIFY(FormulaColumn12[1].isEmpty());
     }
 
+    void aTableReadAgainKeepsNothingOfTheLastOne()
+    {
+        fixture::Directory dir;
+        const QList<int> widths{1, 6, 12, 6, 14, 4, 1, 7, 1, 7, 1, 40};
+        fixture::Table("FORMULES", widths,
+                       {{"S", "", "waterstof", "", "chloride", "Na", "", "Cl", "", "MxRy", "B", "Keukenzout."}});
+        LoadFormulaTable();
+        const QString kept = FormulaColumn3[1];   // a copy taken before the table is read again
+        // Shorter fields, a field that empties, and a Windows-1252 byte of its
+        // own (0x92, the right single quote) where Latin-1 has none.
+        fixture::Table("FORMULES", widths,
+                       {{"E", "", "zink", "", "", "Zn", "", "", "", "", "", "zink\x92s"}});
+        LoadFormulaTable();
+        QCOMPARE(FormulaColumn3[1], QStringLiteral("zink"));
+        QVERIFY(FormulaColumn5[1].isEmpty());
+        QCOMPARE(FormulaColumn12[1], QStringLiteral("zink\u2019s"));
+        QCOMPARE(kept, QStringLiteral("waterstof"));
+        fixture::Table("HULPOG", {5, 5}, {{"abcde", "fghij"}});
+        LoadHintTable();
+        fixture::Table("HULPOG", {5, 5}, {{"a", "b"}});
+        LoadHintTable();
+        QCOMPARE(HintColumn1[1], QStringLiteral("a"));
+        QCOMPARE(HintColumn2[1], QStringLiteral("b"));
+    }
+
     void formulaTableStopsAtCapacity()
     {
         fixture::Directory dir;

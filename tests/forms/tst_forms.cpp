@@ -34,6 +34,8 @@ const ControlSpec kControls[] = {
     {Kind::Label,   "Label3",   -1, "Atoomnummer", 6000, 1600, 1215,  255},
     {Kind::Label,   "Label4",   -1, "",            6000, 2000, 1215, 1500},
     {Kind::List,    "List2",    -1, "",            6000, 3600, 2000,  900, AsDesigned, {},       Sorted,   {.columns = 8}},
+    // A name beyond ASCII, found in every spelling a window may use.
+    {Kind::Label,   "LabelÉén", 2,  "",            6000, 4600,  615,  255},
 };
 
 const MenuSpec kMenu[] = {
@@ -166,6 +168,38 @@ private slots:
         QCOMPARE(form->label(u"Label2", 0)->fontSize(), 24.0);
         QCOMPARE(form->command(u"Command2")->fontSize(), 8.25);
         QVERIFY(form->command(u"Command2")->fontBold());
+    }
+
+    void namesAreFoundInEverySpellingAndCase()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        QVERIFY(form);
+        const Control* label = form->control(u"Label2", 1);
+        const Control* command = form->control(u"Command1");
+        const Control* beyondAscii = form->findChild<Label*>(QStringLiteral("LabelÉén(2)"));
+        QVERIFY(label && command && beyondAscii);
+        const QByteArray latin1 = QStringLiteral("labeléén").toLatin1();
+        const struct {
+            const char* what;
+            QAnyStringView name;
+            int index;
+            const Control* found;
+        } cases[] = {
+            {"UTF-16", u"Label2", 1, label},
+            {"UTF-8", "LABEL2", 1, label},
+            {"Latin-1", QLatin1StringView("label2"), 1, label},
+            {"no index", "command1", -1, command},
+            {"an index it does not have", u"Command1", 0, nullptr},
+            {"UTF-16 beyond ASCII", u"LABELÉÉN", 2, beyondAscii},
+            {"UTF-8 beyond ASCII", "labeléén", 2, beyondAscii},
+            {"Latin-1 beyond ASCII", QLatin1StringView(latin1), 2, beyondAscii},
+            {"another index", u"LabelÉén", 3, nullptr},
+            {"a name longer than any", QStringLiteral("Label2").repeated(40), 1, nullptr},
+            {"no name", u"", -1, nullptr},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(form->control(c.name, c.index) == c.found, c.what);
     }
 
     void oneScaleMapsTheDesignAreaOntoTheWindow()
