@@ -473,11 +473,24 @@ void Control::fitIfPending()
         applyFont();
 }
 
+namespace {
+
+// Captions change at every question while their font mostly stays: Qt
+// resolves a font set on a widget against its window and the application
+// before it finds that nothing changed.
+void SetFont(QWidget* widget, const QFont& font)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+        widget->setFont(font);
+}
+
+}  // namespace
+
 void Control::applyFont()
 {
     QWidget* w = widget();
     if (w && placed_)
-        w->setFont(shownFont());
+        SetFont(w, shownFont());
 }
 
 void Control::relayout()
@@ -547,7 +560,7 @@ void Label::setBorder(bool border)
 void Label::applyFont()
 {
     if (placed())
-        setFont(shownFont());
+        SetFont(this, shownFont());
     update();
 }
 
@@ -1035,7 +1048,7 @@ void ListBox::applyFont()
 {
     if (!placed())
         return;
-    setFont(shownFont());
+    SetFont(this, shownFont());
     layoutColumns();
 }
 
