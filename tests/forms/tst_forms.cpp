@@ -180,6 +180,7 @@ private slots:
         const Control* beyondAscii = form->findChild<Label*>(QStringLiteral("LabelÉén(2)"));
         QVERIFY(label && command && beyondAscii);
         const QByteArray latin1 = QStringLiteral("labeléén").toLatin1();
+        const QString longest = QStringLiteral("Label2").repeated(40);
         const struct {
             const char* what;
             QAnyStringView name;
@@ -195,7 +196,7 @@ private slots:
             {"UTF-8 beyond ASCII", "labeléén", 2, beyondAscii},
             {"Latin-1 beyond ASCII", QLatin1StringView(latin1), 2, beyondAscii},
             {"another index", u"LabelÉén", 3, nullptr},
-            {"a name longer than any", QStringLiteral("Label2").repeated(40), 1, nullptr},
+            {"a name longer than any", longest, 1, nullptr},
             {"no name", u"", -1, nullptr},
         };
         for (const auto& c : cases)
