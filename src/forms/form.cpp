@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -27,19 +28,41 @@ namespace {
 constexpr quint64 kSeenByHandlers = quint64(1) << 62;
 
 // The key of a control: its name in lower case, then its index in brackets
-// when it is a member of an array ("label1(3)").
-QString KeyOf(QAnyStringView name, int index)
+// when it is a member of an array ("label1(3)"). Built on the stack: a
+// window's handlers reach their controls by name at every turn of a drill
+// (a keyboard of a hundred keys by name and index).
+using Key = QVarLengthArray<char16_t, 64>;
+
+Key KeyOf(QAnyStringView name, int index)
 {
-    QString key = name.toString();
-    for (QChar& c : key)
-        c = c.toLower();
+    Key key;
+    auto add = [&key](char16_t unit) {
+        key.append(unit < 0x80 ? (unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit)
+                               : QChar(unit).toLower().unicode());
+    };
+    name.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const bool ascii = std::all_of(view.begin(), view.end(),
+                                           [](auto c) { return static_cast<unsigned char>(c) < 0x80; });
+            if (!ascii) {
+                for (QChar c : view.toString())
+                    add(c.unicode());
+                return;
+            }
+            for (auto c : view)
+                add(char16_t(static_cast<unsigned char>(c)));
+        } else {
+            for (auto c : view)
+                add(QChar(c).unicode());
+        }
+    });
     if (index >= 0) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-        key.reserve(key.size() + (end - digits) + 2);
-        key += QLatin1Char('(');
-        key += QLatin1StringView(digits, end - digits);
-        key += QLatin1Char(')');
+        key.append(u'(');
+        for (const char* d = digits; d != end; ++d)
+            key.append(char16_t(*d));
+        key.append(u')');
     }
     return key;
 }
@@ -249,8 +272,8 @@ Control* Form::create(const ControlSpec& row)
     case Kind::Picture: control = new Picture(this, canvas_, row); break;
     case Kind::Timer: control = new Timer(this, row); break;
     }
-    const QString key = KeyOf(control->name(), control->index());
-    const bool added = byKey_.emplace(key.toStdU16String(), control).second;
+    const Key key = KeyOf(control->name(), control->index());
+    const bool added = byKey_.emplace(std::u16string(key.data(), size_t(key.size())), control).second;
     Q_ASSERT_X(added, "forms::Form", "a control row appears twice");
     Q_UNUSED(added);
     if (QWidget* widget = control->widget()) {
@@ -313,43 +336,8 @@ void Form::buildMenu(std::span<const MenuSpec> menu)
 
 Control* Form::control(QAnyStringView name, int index) const
 {
-    // Looked up at every turn of a drill (a keyboard of a hundred keys is
-    // reached by name and index): the key as KeyOf makes it, but in a buffer
-    // on the stack. A name beyond ASCII in UTF-8, or a very long one, takes
-    // KeyOf's way.
-    char16_t buffer[80];
-    size_t length = 0;
-    const bool inBuffer = name.visit([&](auto view) {
-        if (size_t(view.size()) + 16 > std::size(buffer))
-            return false;
-        for (auto c : view) {
-            char16_t unit;
-            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
-                if (static_cast<unsigned char>(c) >= 0x80)
-                    return false;
-                unit = char16_t(static_cast<unsigned char>(c));
-            } else {
-                unit = QChar(c).unicode();
-            }
-            buffer[length++] = unit < 0x80 ? (unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit)
-                                           : QChar(unit).toLower().unicode();
-        }
-        return true;
-    });
-    if (!inBuffer) {
-        const QString key = KeyOf(name, index);
-        const auto found = byKey_.find(std::u16string_view(QStringView(key).utf16(), size_t(key.size())));
-        return found == byKey_.end() ? nullptr : found->second;
-    }
-    if (index >= 0) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-        buffer[length++] = u'(';
-        for (const char* d = digits; d != end; ++d)
-            buffer[length++] = char16_t(*d);
-        buffer[length++] = u')';
-    }
-    const auto found = byKey_.find(std::u16string_view(buffer, length));
+    const Key key = KeyOf(name, index);
+    const auto found = byKey_.find(std::u16string_view(key.data(), size_t(key.size())));
     return found == byKey_.end() ? nullptr : found->second;
 }
 Label* Form::label(QAnyStringView name, int index) const { return dynamic_cast<Label*>(control(name, index)); }

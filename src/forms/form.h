@@ -154,8 +154,7 @@ private:
     QWidget* canvas_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<Control*> order_;
-    // By "label2(3)", "command1": looked up without building a string, as
-    // a window's handlers reach its controls by name at every turn.
+    // By "label2(3)", "command1", looked up with a key built on the stack.
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
