@@ -3,6 +3,7 @@
 #include "core/tablefile.h"
 
 #include <cmath>
+#include <vector>
 
 namespace ATOOMCST {
 
@@ -185,16 +186,49 @@ void LoadQuizTable(const tablefile::Pair& pair)
 
 void LoadFormulaTable() { LoadFormulaTable(QStringLiteral("FORMULES")); }
 
+namespace {
+
+// The formula table as last decoded. The drills read FORMULES again at
+// every start, and a table whose bytes did not change since need not be
+// decoded again: its fields are handed over shared, so that a drill that
+// changes one of them changes its own copy and not this one.
+struct DecodedFormulaTable {
+    bool known = false;
+    std::array<std::int64_t, tablefile::kWidthPositions> widths{};
+    int positions = 0;
+    QByteArray rows;
+    std::vector<std::array<QString, 12>> fields;   // record r at r - 1
+    int count = 0;
+};
+
+DecodedFormulaTable& LastFormulaTable()
+{
+    static DecodedFormulaTable last;
+    return last;
+}
+
+}  // namespace
+
 void LoadFormulaTable(const tablefile::Pair& pair)
 {
     FormulaTexts* columns[] = {&FormulaColumn1, &FormulaColumn2, &FormulaColumn3, &FormulaColumn4,
                                &FormulaColumn5, &FormulaColumn6, &FormulaColumn7, &FormulaColumn8,
                                &FormulaColumn9, &FormulaColumn10, &FormulaColumn11, &FormulaColumn12};
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 12);
+    const tablefile::Records records = tablefile::ReadRecords(pair, layout, kFormulaRows);
+    DecodedFormulaTable& last = LastFormulaTable();
+    if (last.known && layout.usable && last.positions == layout.positions && last.widths == layout.widths
+        && last.rows == records.bytes && int(last.fields.size()) == records.rows) {
+        for (int r = 1; r <= records.rows; ++r) {
+            for (int i = 0; i < 12; ++i)
+                (*columns[i])[r] = last.fields[r - 1][i];
+        }
+        RowCount = QuestionCount = std::int16_t(last.count);
+        return;
+    }
     const int kept = std::min(layout.columns, 12);
-    const int count = tablefile::ForEachRow(pair, layout, kFormulaRows, [&](int r, const Row& row) {
-        // Into the fields of the last load: each start of a drill reads the
-        // table again, and a field mostly keeps its length.
+    const int count = tablefile::ForEachRecord(records, layout, [&](int r, const Row& row) {
+        // Into the fields of the last load: a field mostly keeps its length.
         for (int i = 1; i <= 12; ++i) {
             if (i <= kept)
                 TrimmedInto(row.column(i), (*columns[i - 1])[r]);
@@ -204,6 +238,16 @@ void LoadFormulaTable(const tablefile::Pair& pair)
         return !FormulaColumn1[r].isEmpty() || !FormulaColumn7[r].isEmpty();
     });
     RowCount = QuestionCount = std::int16_t(count);
+    last.known = layout.usable;
+    last.widths = layout.widths;
+    last.positions = layout.positions;
+    last.rows = records.bytes.toByteArray();
+    last.fields.resize(size_t(std::max(records.rows, 0)));
+    for (int r = 1; r <= records.rows; ++r) {
+        for (int i = 0; i < 12; ++i)
+            last.fields[r - 1][i] = (*columns[i])[r];
+    }
+    last.count = count;
 }
 
 void LoadHintTable() { LoadHintTable(QStringLiteral("HULPOG")); }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace tablefile {
 
@@ -101,14 +102,14 @@ Records ReadRecords(const Pair& pair, const Layout& layout, int capacity);
 QByteArrayView BlankRow(const Layout& layout);
 
 // Reads the rows (".CHE") with the layout's record length and hands
-// rows 1 .. min(R, capacity) to 'row' in order (an empty record as T
+// rows 1 .. min(R, capacity) to 'row' in order (ForEachRecord: of records
+// already read) (an empty record as T
 // blanks). Returns how many rows 'row' called usable. A template, so that
 // a loader's row handling is one function with the loop: a table of a
 // thousand rows would otherwise make a thousand indirect calls.
 template <class RowHandler>
-int ForEachRow(const Pair& pair, const Layout& layout, int capacity, RowHandler&& row)
+int ForEachRecord(const Records& records, const Layout& layout, RowHandler&& row)
 {
-    const Records records = ReadRecords(pair, layout, capacity);
     int usable = 0;
     for (int r = 1; r <= records.rows; ++r) {
         QByteArrayView text = RecordText(records.bytes, records.length, r);
@@ -118,6 +119,12 @@ int ForEachRow(const Pair& pair, const Layout& layout, int capacity, RowHandler&
             ++usable;
     }
     return usable;
+}
+
+template <class RowHandler>
+int ForEachRow(const Pair& pair, const Layout& layout, int capacity, RowHandler&& row)
+{
+    return ForEachRecord(ReadRecords(pair, layout, capacity), layout, std::forward<RowHandler>(row));
 }
 
 // The last record of the rows (".CHE") as a row (T blanks when it is empty);

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -204,14 +205,55 @@ namespace {
 
 // The fonts of the design, by the installed look-alikes that carry their
 // shapes and widths (the set-up installs them).
-QString InstalledFamily(const QString& designed)
+enum class Family { Sans, Mono, Comic };
+
+Family InstalledFamily(const QString& designed)
 {
     if (designed.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0
         || designed.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Mono");
+        return Family::Mono;
     if (designed.compare(QLatin1String("Comic Sans MS"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Comic Neue");
+        return Family::Comic;
+    return Family::Sans;
+}
+
+QString FamilyName(Family family)
+{
+    switch (family) {
+    case Family::Mono: return QStringLiteral("Liberation Mono");
+    case Family::Comic: return QStringLiteral("Comic Neue");
+    case Family::Sans: break;
+    }
     return QStringLiteral("Liberation Sans");
+}
+
+// The fonts the controls ask for, made once: a window of a hundred keys
+// asks for the same few a hundred times on every opening, and making a
+// QFont from a family name parses and copies the name each time. The fonts
+// go with the application, before Qt's font machinery does.
+QFont DesignFont(Family family, int pixels, bool bold, bool italic)
+{
+    static QHash<quint64, QFont>* made = nullptr;
+    if (!made) {
+        made = new QHash<quint64, QFont>;
+        qAddPostRoutine([] {
+            delete made;
+            made = nullptr;
+        });
+    }
+    const quint64 key = (quint64(quint32(pixels)) << 8) | (quint64(family) << 2) | (bold ? 2 : 0) | (italic ? 1 : 0);
+    const auto it = made->constFind(key);
+    if (it != made->constEnd())
+        return *it;
+    // A window dragged through many sizes must not keep them all.
+    if (made->size() > 256)
+        made->clear();
+    QFont font(FamilyName(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    made->insert(key, font);
+    return font;
 }
 
 // Text widths and line heights, remembered for the run: a window of a
@@ -219,6 +261,9 @@ QString InstalledFamily(const QString& designed)
 // opening, and each measurement shapes the text anew.
 struct Measures {
     double lineSpacing = -1;
+    // Lines of up to three characters (the keys of the keyboards), by the
+    // characters themselves: no string to hash.
+    QHash<quint64, double> shortAdvances;
     QHash<QString, double> advances;
 };
 
@@ -228,16 +273,37 @@ Measures& MeasuresOf(const QFont& font)
 {
     using Key = std::tuple<QString, int, bool, bool>;
     static std::map<Key, Measures> known;
+    // Fittings ask for the same font many times in a row.
+    static Key lastKey;
+    static Measures* last = nullptr;
+    Key key{font.family(), font.pixelSize(), font.bold(), font.italic()};
+    if (last && key == lastKey)
+        return *last;
     // Captions come and go with the questions; a long session must not
     // keep them all.
     if (known.size() > 64)
         known.clear();
-    return known[Key{font.family(), font.pixelSize(), font.bold(), font.italic()}];
+    last = &known[key];
+    lastKey = std::move(key);
+    return *last;
 }
 
 double Advance(const QFont& font, const QString& line)
 {
     Measures& m = MeasuresOf(font);
+    if (line.size() <= 3) {
+        quint64 packed = quint64(line.size()) << 48;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            packed |= quint64(line[i].unicode()) << (16 * i);
+        auto it = m.shortAdvances.constFind(packed);
+        if (it != m.shortAdvances.constEnd())
+            return *it;
+        if (m.shortAdvances.size() > 1024)
+            m.shortAdvances.clear();
+        const double width = QFontMetricsF(font).horizontalAdvance(line);
+        m.shortAdvances.insert(packed, width);
+        return width;
+    }
     auto it = m.advances.constFind(line);
     if (it != m.advances.constEnd())
         return *it;
@@ -316,7 +382,18 @@ void Control::applyColourRole()
 
 QString Control::objectNameFor() const
 {
-    return index_ < 0 ? name_ : name_ + QLatin1Char('(') + QString::number(index_) + QLatin1Char(')');
+    if (index_ < 0)
+        return name_;
+    // Once for every control of every window opened: one string, made once.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index_).ptr;
+    QString name;
+    name.reserve(name_.size() + (end - digits) + 2);
+    name += name_;
+    name += QLatin1Char('(');
+    name += QLatin1StringView(digits, end - digits);
+    name += QLatin1Char(')');
+    return name;
 }
 
 bool Control::visible() const { return widget() && !widget()->isHidden(); }
@@ -397,12 +474,9 @@ QFont Control::scaledFont() const
 
 QFont Control::makeScaledFont(double scale) const
 {
-    QFont font(InstalledFamily(fontName_));
     // A point is 20 twips.
-    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 20.0 * scale))));
-    font.setBold(bold_);
-    font.setItalic(italic_);
-    return font;
+    return DesignFont(InstalledFamily(fontName_), std::max(1, int(std::lround(fontSize_ * 20.0 * scale))), bold_,
+                      italic_);
 }
 
 double Control::lineRoom(const QFont&) const
@@ -477,10 +551,14 @@ namespace {
 
 // Captions change at every question while their font mostly stays: Qt
 // resolves a font set on a widget against its window and the application
-// before it finds that nothing changed.
+// before it finds that nothing changed. Most controls have the window's own
+// font (the window's layout gives it the design's default) and need none of
+// their own: a window of a hundred keys would resolve a hundred copies.
+// When the window's font changes with its size, its layout gives every
+// control its font again.
 void SetFont(QWidget* widget, const QFont& font)
 {
-    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+    if (widget->font() != font)
         widget->setFont(font);
 }
 

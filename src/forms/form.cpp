@@ -291,8 +291,11 @@ Control* Form::create(const ControlSpec& row)
     } else if (auto* timer = dynamic_cast<Timer*>(control)) {
         timer->setObjectName(control->objectNameFor());
     }
-    for (const Binder& binder : binders_.value(control->name().toLower()))
-        binder(control->handlers());
+    const auto binders = binders_.constFind(control->name().toLower());
+    if (binders != binders_.constEnd()) {
+        for (const Binder& binder : *binders)
+            binder(control->handlers());
+    }
     TakeFocusIfClickable(control);
     forgetTabOrder();
     return control;

@@ -5,6 +5,8 @@
 
 #include "forms/forms.h"
 
+#include <array>
+
 namespace ATOOMCST {
 
 namespace {
@@ -46,13 +48,33 @@ const char* const kElementNames[kElementKeys] = {
     "actinium", "thorium", "protactinium", "uranium", "neptunium", "plutonium",
 };
 
-QString DescriptionOfKey(int k)
+QString MakeSymbolOfKey(int k) { return QString::fromLatin1(KeyboardSymbols + 2 * k, 2).remove(QLatin1Char(' ')); }
+
+QString MakeDescriptionOfKey(int k)
 {
     if (k < kElementKeys)
         return QString::fromUtf8(kElementNames[k]);
     if (k < kOpenBracketKey)
-        return QStringLiteral("indexcijfer ") + SymbolOfKey(k);
+        return QStringLiteral("indexcijfer ") + MakeSymbolOfKey(k);
     return k == kOpenBracketKey ? QStringLiteral("haakje openen") : QStringLiteral("haakje sluiten");
+}
+
+// The keys' texts never change: made once, then handed out shared at every
+// start of a drill.
+struct KeyTexts {
+    QString symbol;
+    QString description;
+};
+
+const std::array<KeyTexts, kSymbolKeys>& Keys()
+{
+    static const std::array<KeyTexts, kSymbolKeys> keys = [] {
+        std::array<KeyTexts, kSymbolKeys> made;
+        for (int k = 0; k < kSymbolKeys; ++k)
+            made[size_t(k)] = {MakeSymbolOfKey(k), MakeDescriptionOfKey(k)};
+        return made;
+    }();
+    return keys;
 }
 
 template <std::size_t N> void Paint(forms::Form* form, const KeyRange (&ranges)[N], forms::Colour colour)
@@ -71,7 +93,7 @@ QString SymbolOfKey(int k)
 {
     if (k < 0 || k >= kSymbolKeys)
         return QString();
-    return QString::fromLatin1(KeyboardSymbols + 2 * k, 2).remove(QLatin1Char(' '));
+    return Keys()[size_t(k)].symbol;
 }
 
 void ShowSymbolKeyboard()
@@ -81,8 +103,9 @@ void ShowSymbolKeyboard()
         return;
     for (int k = 0; k < kSymbolKeys; ++k) {
         if (forms::Label* key = form->label(u"Label1", k)) {
-            key->setCaption(SymbolOfKey(k));
-            key->setAccessibleDescription(DescriptionOfKey(k));
+            const KeyTexts& texts = Keys()[size_t(k)];
+            key->setCaption(texts.symbol);
+            key->setAccessibleDescription(texts.description);
         }
     }
     if (forms::Label* key = form->label(u"Label1", 0))

@@ -140,6 +140,50 @@ private slots:
         QCOMPARE(HintColumn2[1], QStringLiteral("b"));
     }
 
+    // A drill reads FORMULES again at every start. Read again unchanged, it
+    // gives back what the files hold, whatever a drill did to the fields in
+    // between; changed within the same length (and within the same second),
+    // it gives the new text.
+    void aTableReadAgainUnchangedGivesItsOwnFields()
+    {
+        fixture::Directory dir;
+        const QList<int> widths{1, 6, 12, 6, 14, 4, 1, 7, 1, 7, 1, 40};
+        const QList<QList<QByteArray>> rows{
+            {"S", "", "waterstof", "", "chloride", "Na", "", "Cl", "", "MxRy", "B", "Keukenzout."},
+            {"E", "", "zink", "", "", "Zn", "", "", "", "", "", "zink\x92s"},
+            {"", "", "", "", "", "", "", "", "", "", "", ""},
+        };
+        fixture::Table("FORMULES", widths, rows);
+        LoadFormulaTable();
+        QCOMPARE(QuestionCount, std::int16_t(2));
+        // What benaform does to a name in the middle of a drill.
+        FormulaColumn3[1] = QStringLiteral("ammonium");
+        FormulaColumn12[2].clear();
+        LoadFormulaTable();
+        QCOMPARE(QuestionCount, std::int16_t(2));
+        QCOMPARE(FormulaColumn3[1], QStringLiteral("waterstof"));
+        QCOMPARE(FormulaColumn12[2], QStringLiteral("zink\u2019s"));
+        QCOMPARE(FormulaColumn6[2], QStringLiteral("Zn"));
+        // A field changed in the fields handed out changes nothing kept.
+        FormulaColumn6[2] = QStringLiteral("Cu");
+        LoadFormulaTable();
+        QCOMPARE(FormulaColumn6[2], QStringLiteral("Zn"));
+
+        QList<QList<QByteArray>> changed = rows;
+        changed[1][5] = "Zr";
+        fixture::Table("FORMULES", widths, changed);
+        LoadFormulaTable();
+        QCOMPARE(FormulaColumn6[2], QStringLiteral("Zr"));
+        QCOMPARE(FormulaColumn3[1], QStringLiteral("waterstof"));
+        // The same rows under other widths of the same total are another
+        // table.
+        fixture::Write("FORMULES.STR",
+                       fixture::Layout({"1", "6", "6", "12", "14", "4", "1", "7", "1", "7", "1", "40"}));
+        LoadFormulaTable();
+        QCOMPARE(FormulaColumn3[1], QStringLiteral("waters"));
+        QCOMPARE(FormulaColumn4[1], QStringLiteral("tof"));
+    }
+
     void formulaTableStopsAtCapacity()
     {
         fixture::Directory dir;

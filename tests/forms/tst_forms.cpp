@@ -685,6 +685,40 @@ private slots:
         QCOMPARE(single->QWidget::font().pixelSize(), small);
     }
 
+    // Widths are remembered by the text itself: the keys of a keyboard have
+    // captions of one to three characters, alike in length, not in width.
+    void shortCaptionsAreMeasuredByTheirOwnCharacters()
+    {
+        wt::Session session;
+        Form* form = wt::Show("proef");
+        form->resize(1280, 720);
+        wt::Settle();
+        Label* single = form->label(u"Label3");
+        const int designed = int(std::lround(8.25 * 20 * form->scale()));
+        single->setCaption(QStringLiteral("i"));
+        const QFont font = single->QWidget::font();
+        QCOMPARE(font.pixelSize(), designed);
+        const QFontMetricsF metrics(font);
+        const double narrow = metrics.horizontalAdvance(QStringLiteral("iii"));
+        const double wide = metrics.horizontalAdvance(QStringLiteral("WWW"));
+        QVERIFY(wide > narrow + 4);
+        // Room between the two widths.
+        const int margins = 2 * std::max(1, int(std::lround(30 * form->scale())));
+        single->QWidget::resize(int((narrow + wide) / 2) + margins, single->QWidget::height());
+        const struct {
+            const char* caption;
+            bool fits;
+        } captions[] = {{"iii", true}, {"WWW", false}, {"ii", true}, {"iiii", true},
+                        {"WWWW", false}, {"W\u00c9W", false}, {"iii", true}, {"WWW", false}};
+        for (const auto& c : captions) {
+            const QString caption = QString::fromUtf8(c.caption);
+            single->setCaption(caption);
+            const QFont shown = single->QWidget::font();
+            QVERIFY2((shown.pixelSize() == designed) == c.fits, c.caption);
+            QVERIFY2(QFontMetricsF(shown).horizontalAdvance(caption) <= single->QWidget::width() - margins, c.caption);
+        }
+    }
+
     // Buttons and small labels are drawn once for each look and then copied:
     // a copy must look like a fresh drawing, and a control whose look changed
     // must not get the copy of its old look.
