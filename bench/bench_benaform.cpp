@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     OpenBenaform();   // warm the file cache and the fonts for both
     OpenAtoompt1();
     starts.clear();
-    std::vector<double> benaform, atoompt1;
+    std::vector<double> benaform, atoompt1, roundRatio;
     for (int i = 0; i < runs; ++i) {
         // Each first in every other round, as in bench_startup.
         if (i % 2 == 0) {
@@ -127,6 +127,7 @@ int main(int argc, char** argv)
             atoompt1.push_back(OpenAtoompt1());
             benaform.push_back(OpenBenaform());
         }
+        roundRatio.push_back(benaform.back() / atoompt1.back());
     }
     const double b = Median(benaform), a = Median(atoompt1);
     std::printf("benaform opened and started against atoompt1 opened (the floor), medians of %d runs of each,\n"
@@ -135,6 +136,9 @@ int main(int argc, char** argv)
     std::printf("  to the first frame: benaform %.1f ms (fastest %.1f), atoompt1 %.1f ms (fastest %.1f), ratio %.2f\n",
                 b, *std::min_element(benaform.begin(), benaform.end()), a,
                 *std::min_element(atoompt1.begin(), atoompt1.end()), b / a);
+    // The two openings of one round follow each other closely, so their
+    // ratio is spared the load of the machine as it changes over the run.
+    std::printf("                      median of the ratios of each round %.2f\n", Median(roundRatio));
     std::printf("  of which \"Start oefening\" in benaform: %.2f ms\n", Median(starts));
     return 0;
 }

@@ -650,11 +650,22 @@ namespace {
 // than written out, then the texts.
 class LookKey {
 public:
-    LookKey(QLatin1StringView kind, const QString& fontKey, const QString& caption)
-        : fontKey_(fontKey), caption_(caption)
+    // The font by what the controls' fonts differ in: QFont::key() writes
+    // out every attribute as text, at every paint of every key.
+    LookKey(QLatin1StringView kind, const QFont& font, const QString& caption)
+        : family_(font.family()), caption_(caption)
     {
-        key_.reserve(kind.size() + 2 * 80 + fontKey.size() + caption.size());
+        key_.reserve(kind.size() + 2 * 80 + family_.size() + caption.size());
         key_ += kind;
+        add(quint32(font.pixelSize()));
+        add(quint32(qRound(font.pointSizeF() * 64)));
+        add(quint32(font.weight()) | (font.italic() ? 1u << 16 : 0u) | (font.underline() ? 1u << 17 : 0u)
+            | (font.strikeOut() ? 1u << 18 : 0u) | (font.overline() ? 1u << 19 : 0u)
+            | (font.kerning() ? 1u << 20 : 0u) | (quint32(font.hintingPreference()) << 21)
+            | (quint32(font.capitalization()) << 24));
+        add(quint32(font.stretch()) | (quint32(font.styleStrategy()) << 16));
+        add(quint32(qRound(font.letterSpacing() * 64)) ^ (quint32(font.letterSpacingType()) << 31));
+        add(quint32(qRound(font.wordSpacing() * 64)));
     }
     void add(quint32 n)
     {
@@ -663,15 +674,15 @@ public:
     }
     QString done() &&
     {
-        add(quint32(fontKey_.size()));
-        key_ += fontKey_;
+        add(quint32(family_.size()));
+        key_ += family_;
         key_ += caption_;
         return std::move(key_);
     }
 
 private:
     QString key_;
-    const QString& fontKey_;
+    const QString family_;
     const QString& caption_;
 };
 
@@ -730,8 +741,7 @@ void Label::paintEvent(QPaintEvent*)
         draw(painter);
         return;
     }
-    const QString fontKey = font().key();
-    LookKey key(QLatin1StringView("vonkraam-label:"), fontKey, shown_);
+    LookKey key(QLatin1StringView("vonkraam-label:"), font(), shown_);
     key.add(uint(size.width()));
     key.add(uint(size.height()));
     key.add(uint(std::lround(ratio * 1000)));
@@ -853,8 +863,7 @@ void Command::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const QString fontKey = font().key();
-    LookKey key(QLatin1StringView("vonkraam-command:"), fontKey, option.text);
+    LookKey key(QLatin1StringView("vonkraam-command:"), font(), option.text);
     key.add(uint(option.state));
     key.add(uint(option.features));
     key.add(uint(option.rect.width()));
