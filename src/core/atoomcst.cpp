@@ -226,6 +226,10 @@ void LoadFormulaTable(const tablefile::Pair& pair)
         RowCount = QuestionCount = std::int16_t(last.count);
         return;
     }
+    // Let go of the fields kept, so that the new text is written into the
+    // fields' own buffers rather than into copies.
+    last.known = false;
+    last.fields.clear();
     const int kept = std::min(layout.columns, 12);
     const int count = tablefile::ForEachRecord(records, layout, [&](int r, const Row& row) {
         // Into the fields of the last load: a field mostly keeps its length.
