@@ -188,10 +188,12 @@ void LoadFormulaTable() { LoadFormulaTable(QStringLiteral("FORMULES")); }
 
 namespace {
 
-// The formula table as last decoded. The drills read FORMULES again at
-// every start, and a table whose bytes did not change since need not be
-// decoded again: its fields are handed over shared, so that a drill that
-// changes one of them changes its own copy and not this one.
+// The formula table as last decoded from its files. The drills read
+// FORMULES again at every start, and a table whose bytes did not change
+// since need not be decoded again: its fields are handed over shared, so
+// that a drill that changes one of them changes its own copy and not this
+// one. Bytes handed over whole (the table tool, one table after another)
+// are not kept.
 struct DecodedFormulaTable {
     bool known = false;
     std::array<std::int64_t, tablefile::kWidthPositions> widths{};
@@ -217,7 +219,8 @@ void LoadFormulaTable(const tablefile::Pair& pair)
     const tablefile::Layout layout = tablefile::ReadLayout(pair, 12);
     const tablefile::Records records = tablefile::ReadRecords(pair, layout, kFormulaRows);
     DecodedFormulaTable& last = LastFormulaTable();
-    if (last.known && layout.usable && last.positions == layout.positions && last.widths == layout.widths
+    const bool keep = pair.files() && layout.usable;
+    if (keep && last.known && last.positions == layout.positions && last.widths == layout.widths
         && last.rows == records.bytes && int(last.fields.size()) == records.rows) {
         for (int r = 1; r <= records.rows; ++r) {
             for (int i = 0; i < 12; ++i)
@@ -242,7 +245,9 @@ void LoadFormulaTable(const tablefile::Pair& pair)
         return !FormulaColumn1[r].isEmpty() || !FormulaColumn7[r].isEmpty();
     });
     RowCount = QuestionCount = std::int16_t(count);
-    last.known = layout.usable;
+    if (!keep)
+        return;
+    last.known = true;
     last.widths = layout.widths;
     last.positions = layout.positions;
     last.rows = records.bytes.toByteArray();
