@@ -80,11 +80,36 @@ void Loader(benchmark::State& state, void (*load)(), int topic, const char* quiz
     }
 }
 
+// FORMULES as a drill finds it at every start, changed since the last read:
+// two folders whose tables differ in their text, taken in turn. (Read again
+// unchanged, the loader hands out what it decoded the last time.)
+QString formulasHere, formulasThere;
+
+void FormulaTableChanged(benchmark::State& state)
+{
+    bool there = false;
+    for (auto _ : state) {
+        QDir::setCurrent(there ? formulasThere : formulasHere);
+        there = !there;
+        ATOOMCST::LoadFormulaTable();
+        benchmark::ClobberMemory();
+    }
+    QDir::setCurrent(formulasHere);
+}
+
 void Setup()
 {
     static QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    WriteTable(QStringLiteral("FORMULES"), {1, 6, 12, 6, 14, 5, 1, 7, 1, 7, 1, 250}, ATOOMCST::kFormulaRows);
+    const QList<int> formulaWidths{1, 6, 12, 6, 14, 5, 1, 7, 1, 7, 1, 250};
+    WriteTable(QStringLiteral("FORMULES"), formulaWidths, ATOOMCST::kFormulaRows);
+    QDir(dir.path()).mkdir(QStringLiteral("anders"));
+    formulasHere = dir.path();
+    formulasThere = dir.path() + QStringLiteral("/anders");
+    QDir::setCurrent(formulasThere);
+    WriteTable(QStringLiteral("FORMULES"), formulaWidths, ATOOMCST::kFormulaRows,
+               QStringLiteral("Kaliumchloride is geen keukenzout; coëfficiënt en één ion. "));
+    QDir::setCurrent(formulasHere);
     WriteTable(QStringLiteral("atoom"), {2, 14, 1, 1, 1, 3, 1, 300, 1}, ATOOMCST::kTopicRows);
     WriteTable(QStringLiteral("atoomjn"), {200, 1, 300, 300}, ATOOMCST::kTopicRows);
     WriteTable(QStringLiteral("atoommak"), {200, 60, 60, 60, 60, 1, 300, 300}, ATOOMCST::kTopicRows);
@@ -99,6 +124,7 @@ void Setup()
 }  // namespace
 
 BENCHMARK_CAPTURE(Loader, FORMULES_1100, ATOOMCST::LoadFormulaTable, 0, nullptr);
+BENCHMARK(FormulaTableChanged)->Name("Loader/FORMULES_1100_changed");
 BENCHMARK_CAPTURE(Floor, FORMULES_1100, "FORMULES");
 BENCHMARK_CAPTURE(Loader, atoom_100, ATOOMCST::LoadTopicTable, 1, nullptr);
 BENCHMARK_CAPTURE(Floor, atoom_100, "atoom");

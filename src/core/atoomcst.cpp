@@ -188,17 +188,20 @@ void LoadFormulaTable() { LoadFormulaTable(QStringLiteral("FORMULES")); }
 
 namespace {
 
-// The formula table as last decoded from its files. The drills read
-// FORMULES again at every start, and a table whose bytes did not change
-// since need not be decoded again: its fields are handed over shared, so
-// that a drill that changes one of them changes its own copy and not this
-// one. Bytes handed over whole (the table tool, one table after another)
-// are not kept.
+// The formula table as last read from its files. The drills read FORMULES
+// again at every start, and a table whose bytes did not change since need
+// not be decoded again: from its second reading on, its fields are kept and
+// handed over shared, so that a drill that changes one of them changes its
+// own copy and not this one. Keeping them costs a little at the reading
+// that keeps them, which a table read only once (or changed at every
+// reading) never pays. Bytes handed over whole (the table tool, one table
+// after another) are not kept.
 struct DecodedFormulaTable {
-    bool known = false;
+    bool known = false;    // the layout and the rows of the last reading
     std::array<std::int64_t, tablefile::kWidthPositions> widths{};
     int positions = 0;
     QByteArray rows;
+    bool kept = false;     // and its fields
     std::vector<std::array<QString, 12>> fields;   // record r at r - 1
     int count = 0;
 };
@@ -220,8 +223,9 @@ void LoadFormulaTable(const tablefile::Pair& pair)
     const tablefile::Records records = tablefile::ReadRecords(pair, layout, kFormulaRows);
     DecodedFormulaTable& last = LastFormulaTable();
     const bool keep = pair.files() && layout.usable;
-    if (keep && last.known && last.positions == layout.positions && last.widths == layout.widths
-        && last.rows == records.bytes && int(last.fields.size()) == records.rows) {
+    const bool same = keep && last.known && last.positions == layout.positions && last.widths == layout.widths
+                      && last.rows == records.bytes;
+    if (same && last.kept && int(last.fields.size()) == records.rows) {
         for (int r = 1; r <= records.rows; ++r) {
             for (int i = 0; i < 12; ++i)
                 (*columns[i])[r] = last.fields[r - 1][i];
@@ -231,7 +235,7 @@ void LoadFormulaTable(const tablefile::Pair& pair)
     }
     // Let go of the fields kept, so that the new text is written into the
     // fields' own buffers rather than into copies.
-    last.known = false;
+    last.kept = false;
     last.fields.clear();
     const int kept = std::min(layout.columns, 12);
     const int count = tablefile::ForEachRecord(records, layout, [&](int r, const Row& row) {
@@ -245,12 +249,18 @@ void LoadFormulaTable(const tablefile::Pair& pair)
         return !FormulaColumn1[r].isEmpty() || !FormulaColumn7[r].isEmpty();
     });
     RowCount = QuestionCount = std::int16_t(count);
-    if (!keep)
+    if (!keep) {
+        last.known = false;
         return;
-    last.known = true;
-    last.widths = layout.widths;
-    last.positions = layout.positions;
-    last.rows = records.bytes.toByteArray();
+    }
+    if (!same) {
+        last.known = true;
+        last.widths = layout.widths;
+        last.positions = layout.positions;
+        last.rows = records.bytes.toByteArray();
+        return;
+    }
+    last.kept = true;
     last.fields.resize(size_t(std::max(records.rows, 0)));
     for (int r = 1; r <= records.rows; ++r) {
         for (int i = 0; i < 12; ++i)

@@ -164,10 +164,16 @@ private slots:
         QCOMPARE(FormulaColumn3[1], QStringLiteral("waterstof"));
         QCOMPARE(FormulaColumn12[2], QStringLiteral("zink\u2019s"));
         QCOMPARE(FormulaColumn6[2], QStringLiteral("Zn"));
-        // A field changed in the fields handed out changes nothing kept.
-        FormulaColumn6[2] = QStringLiteral("Cu");
-        LoadFormulaTable();
-        QCOMPARE(FormulaColumn6[2], QStringLiteral("Zn"));
+        // A field changed in the fields handed out changes nothing kept,
+        // however often the table is read again.
+        for (int again = 0; again < 3; ++again) {
+            FormulaColumn6[2] = QStringLiteral("Cu");
+            FormulaColumn3[1].append(QStringLiteral("chloride"));
+            LoadFormulaTable();
+            QCOMPARE(FormulaColumn6[2], QStringLiteral("Zn"));
+            QCOMPARE(FormulaColumn3[1], QStringLiteral("waterstof"));
+            QCOMPARE(QuestionCount, std::int16_t(2));
+        }
 
         QList<QList<QByteArray>> changed = rows;
         changed[1][5] = "Zr";
