@@ -278,6 +278,7 @@ Control* Form::create(const ControlSpec& row)
     Q_UNUSED(added);
     if (QWidget* widget = control->widget()) {
         widget->setObjectName(control->objectNameFor());
+        byWidget_.insert(widget, control);
         widget->installEventFilter(this);
         // A control of a window not yet on the screen comes into sight with
         // its window; showing it now would size it to its contents first,
@@ -525,19 +526,17 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             frame_->follow(frame_->following());
         break;
     case QEvent::Show:
-        if (auto* control = dynamic_cast<Control*>(watched))
+        if (Control* control = byWidget_.value(watched))
             control->fitIfPending();
         break;
     default:
         break;
     }
     if (event->type() == QEvent::KeyPress) {
-        for (Control* c : order_) {
-            if (c->widget() == watched) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                key->setTimestamp(key->timestamp() | kSeenByHandlers);
-                return handleKey(c, key);
-            }
+        if (Control* c = byWidget_.value(watched)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            key->setTimestamp(key->timestamp() | kSeenByHandlers);
+            return handleKey(c, key);
         }
     }
     return QWidget::eventFilter(watched, event);

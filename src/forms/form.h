@@ -160,6 +160,9 @@ private:
         size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
     };
     std::unordered_map<std::u16string, Control*, KeyHash, std::equal_to<>> byKey_;
+    // The control of each widget the window watches: its events come by the
+    // hundred when a keyboard comes into sight.
+    QHash<const QObject*, Control*> byWidget_;
     QHash<QString, MenuItem*> menu_;
     QHash<QString, std::vector<Binder>> binders_;
     std::function<void()> closeBox_;
