@@ -225,7 +225,7 @@ void LoadFormulaTable(const tablefile::Pair& pair)
     const bool keep = pair.files() && layout.usable;
     const bool same = keep && last.known && last.positions == layout.positions && last.widths == layout.widths
                       && last.rows == records.bytes;
-    if (same && last.kept && int(last.fields.size()) == records.rows) {
+    if (same && last.kept) {
         for (int r = 1; r <= records.rows; ++r) {
             for (int i = 0; i < 12; ++i)
                 (*columns[i])[r] = last.fields[r - 1][i];

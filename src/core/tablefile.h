@@ -102,9 +102,9 @@ Records ReadRecords(const Pair& pair, const Layout& layout, int capacity);
 QByteArrayView BlankRow(const Layout& layout);
 
 // Reads the rows (".CHE") with the layout's record length and hands
-// rows 1 .. min(R, capacity) to 'row' in order (ForEachRecord: of records
-// already read) (an empty record as T
-// blanks). Returns how many rows 'row' called usable. A template, so that
+// rows 1 .. min(R, capacity) to 'row' in order (an empty record as T
+// blanks); ForEachRecord does the same with records already read. Returns
+// how many rows 'row' called usable. A template, so that
 // a loader's row handling is one function with the loop: a table of a
 // thousand rows would otherwise make a thousand indirect calls.
 template <class RowHandler>

@@ -288,30 +288,29 @@ Measures& MeasuresOf(const QFont& font)
     return *last;
 }
 
+// A width from 'known', measured once; a long session must not keep every
+// caption it ever showed.
+template <class Key> double Remembered(QHash<Key, double>& known, const Key& key, const QFont& font, const QString& line)
+{
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    if (known.size() > 1024)
+        known.clear();
+    const double width = QFontMetricsF(font).horizontalAdvance(line);
+    known.insert(key, width);
+    return width;
+}
+
 double Advance(const QFont& font, const QString& line)
 {
     Measures& m = MeasuresOf(font);
-    if (line.size() <= 3) {
-        quint64 packed = quint64(line.size()) << 48;
-        for (qsizetype i = 0; i < line.size(); ++i)
-            packed |= quint64(line[i].unicode()) << (16 * i);
-        auto it = m.shortAdvances.constFind(packed);
-        if (it != m.shortAdvances.constEnd())
-            return *it;
-        if (m.shortAdvances.size() > 1024)
-            m.shortAdvances.clear();
-        const double width = QFontMetricsF(font).horizontalAdvance(line);
-        m.shortAdvances.insert(packed, width);
-        return width;
-    }
-    auto it = m.advances.constFind(line);
-    if (it != m.advances.constEnd())
-        return *it;
-    if (m.advances.size() > 1024)
-        m.advances.clear();
-    const double width = QFontMetricsF(font).horizontalAdvance(line);
-    m.advances.insert(line, width);
-    return width;
+    if (line.size() > 3)
+        return Remembered(m.advances, line, font, line);
+    quint64 packed = quint64(line.size()) << 48;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        packed |= quint64(line[i].unicode()) << (16 * i);
+    return Remembered(m.shortAdvances, packed, font, line);
 }
 
 double LineSpacing(const QFont& font)
