@@ -1,4 +1,5 @@
 // Vonkraam: a drill program for secondary-school chemistry.
+#include "forms/fontsahead.h"
 #include "forms/forms.h"
 #include "results/sending.h"
 
@@ -6,7 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    forms::FontConfigurationAhead fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     app.setApplicationName(QStringLiteral("Vonkraam"));
     // So that the desktop shows the icon and name of the installed desktop
     // entry for the program's windows.
