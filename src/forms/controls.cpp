@@ -1330,20 +1330,94 @@ void Shape::setBorderColour(Colour colour)
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+void PaintFrame(QPainter& painter, QSize size, double pen, const QColor& colour, bool rounded)
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double pen = std::max(1.0, lineWidth_ * 15.0 * scale());
-    painter.setPen(QPen(ToQColor(colour_), pen));
+    painter.setPen(QPen(colour, pen));
     painter.setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
-    if (rounded()) {
+    const QRectF box = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    if (rounded) {
         const double radius = std::min(box.width(), box.height()) / 6.0;
         painter.drawRoundedRect(box, radius, radius);
     } else {
         painter.drawRect(box);
     }
+}
+
+namespace {
+
+// A frame with a thick antialiased border, as benaform's, costs more to
+// draw than all of that window's keys together: the stroke of the whole
+// border is rasterized anew at every opening. So it is drawn once into an
+// image, and from then on only copied: four corners and four straight
+// strips, all cut from that one drawing, so that they meet without a seam.
+// Along a straight side every column (or row) of the strip is the same, but
+// the strips are kept whole all the same: a copy at its own size is the
+// cheapest to draw.
+struct FramePieces {
+    QSize size;
+    double pen;
+    QRgb colour;
+    bool rounded;
+    std::vector<std::pair<QPoint, QImage>> pieces;
+};
+
+const FramePieces* FramePiecesFor(QSize size, double pen, const QColor& colour, bool rounded)
+{
+    // A handful: the frames of the windows open in one session.
+    static std::vector<FramePieces> kept;
+    const QRgb rgba = colour.rgba();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->size == size && it->pen == pen && it->colour == rgba && it->rounded == rounded) {
+            std::rotate(kept.begin(), it, it + 1);
+            return &kept.front();
+        }
+    }
+    // How far the border reaches in from each side, and each corner: the
+    // stroke and the pixel its antialiased edge may touch, and the curve.
+    const int band = int(std::ceil(pen)) + 1;
+    const double inner = size.width() - pen, innerHeight = size.height() - pen;
+    const double radius = rounded ? std::min(inner, innerHeight) / 6.0 : 0.0;
+    const int corner = int(std::ceil(pen + radius)) + 1;
+    if (2 * corner >= size.width() || 2 * corner >= size.height())
+        return nullptr;
+    QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        PaintFrame(painter, size, pen, colour, rounded);
+    }
+    FramePieces made{size, pen, rgba, rounded, {}};
+    const int w = size.width(), h = size.height();
+    const QRect parts[] = {
+        {0, 0, corner, corner},                  {w - corner, 0, corner, corner},
+        {0, h - corner, corner, corner},         {w - corner, h - corner, corner, corner},
+        {corner, 0, w - 2 * corner, band},       {corner, h - band, w - 2 * corner, band},
+        {0, corner, band, h - 2 * corner},       {w - band, corner, band, h - 2 * corner},
+    };
+    for (const QRect& part : parts)
+        made.pieces.emplace_back(part.topLeft(), drawing.copy(part));
+    if (kept.size() == 8)
+        kept.pop_back();
+    kept.insert(kept.begin(), std::move(made));
+    return &kept.front();
+}
+
+}  // namespace
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const double pen = std::max(1.0, lineWidth_ * 15.0 * scale());
+    const QColor colour = ToQColor(colour_);
+    const FramePieces* frame =
+        devicePixelRatio() == 1 ? FramePiecesFor(size(), pen, colour, rounded()) : nullptr;
+    if (!frame) {
+        PaintFrame(painter, size(), pen, colour, rounded());
+        return;
+    }
+    for (const auto& [at, piece] : frame->pieces)
+        painter.drawImage(at, piece);
 }
 
 // ------------------------------------------------------------------ Picture

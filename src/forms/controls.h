@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 namespace forms {
 
 class Form;
@@ -403,6 +405,9 @@ private:
     Colour colour_;
     int lineWidth_;
 };
+
+// A shape's frame, drawn directly: the border of a box of the given size.
+void PaintFrame(QPainter& painter, QSize size, double pen, const QColor& colour, bool rounded);
 
 class Shape : public QWidget, public Control {
     Q_OBJECT
