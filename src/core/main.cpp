@@ -7,9 +7,9 @@
 
 int main(int argc, char** argv)
 {
-    forms::FontConfigurationAhead fonts;
+    forms::FontsAhead fonts;
     QApplication app(argc, argv);
-    fonts.finish();
+    fonts.applicationMade();
     app.setApplicationName(QStringLiteral("Vonkraam"));
     // So that the desktop shows the icon and name of the installed desktop
     // entry for the program's windows.
@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     // window that hides itself on the way to another must not end it.
     app.setQuitOnLastWindowClosed(false);
     forms::Show(u"blz1");
+    fonts.finish();
     // The answers to the school's server, when it has one: only once the
     // menu is on the screen.
     results::StartSendingAfterFirstFrame();

@@ -1,23 +1,42 @@
 #include "forms/fontsahead.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
+#include <utility>
 
 namespace forms {
 
-FontConfigurationAhead::FontConfigurationAhead()
+FontsAhead::FontsAhead()
 {
     try {
-        reader_ = std::thread([] { FcInit(); });
+        reader_ = std::thread([this] {
+            FcInit();
+            go_.wait();
+            if (withApplication_)
+                QFontDatabase::families();
+        });
     } catch (const std::system_error&) {
-        // No thread to spare: Qt reads the configuration itself, as always.
+        // No thread to spare: Qt does it all itself, as always.
     }
 }
 
-FontConfigurationAhead::~FontConfigurationAhead() { finish(); }
+FontsAhead::~FontsAhead() { finish(); }
 
-void FontConfigurationAhead::finish()
+void FontsAhead::applicationMade()
 {
+    if (std::exchange(told_, true))
+        return;
+    withApplication_ = true;
+    go_.count_down();
+}
+
+void FontsAhead::finish()
+{
+    // Without an application Qt has no font database to fill.
+    if (!std::exchange(told_, true))
+        go_.count_down();
     if (reader_.joinable())
         reader_.join();
 }

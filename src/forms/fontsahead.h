@@ -1,28 +1,35 @@
-// The font configuration, read on a thread of its own while the program
-// connects to the display.
+// The fonts, made ready on a thread of their own while the program starts.
 #pragma once
 
+#include <latch>
 #include <thread>
 
 namespace forms {
 
-// Made before the QApplication, ended after it: fontconfig reads its rules
-// and the caches of every font folder (about 4 ms, the largest step of
-// Qt's start that needs no display) on a second processor while the main
-// thread loads Qt's display plugin and connects to the X server. Qt asks
-// for the same configuration when the first window needs a font, and then
-// finds it made. fontconfig makes its configuration once for every thread,
-// so a Qt that asked first would only make a copy that it throws away.
-class FontConfigurationAhead {
+// Made before the QApplication: reads fontconfig's configuration (its rules
+// and the caches of every font folder, about 4 ms, the largest step of Qt's
+// start that needs no display) on a second processor while the main thread
+// loads Qt's display plugin and connects to the X server. Once the
+// application is made (applicationMade()), it also fills Qt's font database
+// with the installed fonts while the main thread builds the first window;
+// that window's first measurement of a text then finds the database filled,
+// or waits for it. Both are what Qt would otherwise do on the main thread
+// when the first window needs a font. fontconfig and Qt's font database are
+// each made once, under their own locks, for every thread.
+class FontsAhead {
 public:
-    FontConfigurationAhead();
-    ~FontConfigurationAhead();
-    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
-    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
-    // Waits for the reading, if it is still going on.
+    FontsAhead();
+    ~FontsAhead();
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
+    void applicationMade();
+    // Waits for the work to end: before the application goes.
     void finish();
 
 private:
+    std::latch go_{1};
+    bool told_ = false;
+    bool withApplication_ = false;   // read by the thread only after go_
     std::thread reader_;
 };
 
