@@ -30,6 +30,7 @@ const ControlSpec kControls[] = {
     {Kind::HScroll, "HScroll1", -1, "",        240, 3300, 3000,  255, AsDesigned, {},       None,     {.max = 1000, .smallChange = 50, .value = 10}},
     {Kind::Line,    "Line1",    -1, "",        240, 3800, 4440, 3800, AsDesigned, {},       Dotted,   {.lineWidth = 2, .colour = Rgb(255, 0, 0)}},
     {Kind::Shape,   "Shape1",   -1, "",       4600,  240, 1000, 1000, AsDesigned, {},       Rounded,  {.lineWidth = 3, .colour = Rgb(0, 0, 255)}},
+    {Kind::Shape,   "Shape2",   -1, "",       6000,  240, 1000,  600, AsDesigned, {},       None,     {.lineWidth = 2, .colour = Rgb(0, 128, 0)}},
     {Kind::Timer,   "Timer1",   -1, "",          0,    0,    0,    0, AsDesigned, {},       Disabled, {.interval = 20}},
     // One line of text, a tall label that wraps, a narrow list of columns.
     {Kind::Label,   "Label3",   -1, "Atoomnummer", 6000, 1600, 1215,  255},
@@ -776,56 +777,58 @@ private slots:
     }
 
     // A frame is drawn once and then copied in pieces: on any background,
-    // the copy must be the frame as drawn directly, at every size and colour
-    // it takes, with nothing left of an earlier look.
+    // the copy must be the frame as drawn directly, rounded or square, at
+    // every size and colour it takes, with nothing left of an earlier look.
     void aCopiedFrameIsTheFrameDrawnDirectly()
     {
         wt::Session session;
         Form* form = wt::Show("proef");
         form->resize(1280, 720);
         wt::Settle();
-        Shape* shape = form->shape(u"Shape1");
-        const QSize designed = shape->QWidget::size();
-        const struct {
-            const char* what;
-            QSize size;
-            Colour colour;
-        } looks[] = {
-            {"as designed", designed, Rgb(0, 0, 255)},
-            {"again", designed, Rgb(0, 0, 255)},
-            {"red", designed, Rgb(255, 0, 0)},
-            {"wide", QSize(301, 97), Rgb(255, 0, 0)},
-            {"tall", QSize(60, 250), Rgb(0, 128, 0)},
-            {"too small to cut", QSize(14, 14), Rgb(0, 128, 0)},
-            {"as designed once more", designed, Rgb(0, 0, 255)},
-        };
-        const double pen = std::max(1.0, shape->borderWidth() * 15.0 * form->scale());
-        for (const auto& look : looks) {
-            shape->QWidget::resize(look.size);
-            shape->setBorderColour(look.colour);
-            for (const QColor background : {QColor(Qt::white), QColor(Qt::black), QColor(200, 120, 40)}) {
-                QImage direct(look.size, QImage::Format_ARGB32_Premultiplied);
-                direct.fill(background);
-                QImage copied = direct;
-                {
-                    QPainter painter(&direct);
-                    PaintFrame(painter, look.size, pen, ToQColor(look.colour), shape->rounded());
-                }
-                shape->QWidget::render(&copied, QPoint(), QRegion(), {});
-                int most = 0;
-                for (int y = 0; y < direct.height(); ++y) {
-                    const QRgb* a = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
-                    const QRgb* b = reinterpret_cast<const QRgb*>(copied.constScanLine(y));
-                    for (int x = 0; x < direct.width(); ++x) {
-                        most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                         std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        for (const char* name : {"Shape1", "Shape2"}) {
+            Shape* shape = form->shape(QLatin1StringView(name));
+            const QSize designed = shape->QWidget::size();
+            const struct {
+                const char* what;
+                QSize size;
+                Colour colour;
+            } looks[] = {
+                {"as designed", designed, Rgb(0, 0, 255)},
+                {"again", designed, Rgb(0, 0, 255)},
+                {"red", designed, Rgb(255, 0, 0)},
+                {"wide", QSize(301, 97), Rgb(255, 0, 0)},
+                {"tall", QSize(60, 250), Rgb(0, 128, 0)},
+                {"too small to cut", QSize(14, 14), Rgb(0, 128, 0)},
+                {"as designed once more", designed, Rgb(0, 0, 255)},
+            };
+            const double pen = std::max(1.0, shape->borderWidth() * 15.0 * form->scale());
+            for (const auto& look : looks) {
+                shape->QWidget::resize(look.size);
+                shape->setBorderColour(look.colour);
+                for (const QColor background : {QColor(Qt::white), QColor(Qt::black), QColor(200, 120, 40)}) {
+                    QImage direct(look.size, QImage::Format_ARGB32_Premultiplied);
+                    direct.fill(background);
+                    QImage copied = direct;
+                    {
+                        QPainter painter(&direct);
+                        PaintFrame(painter, look.size, pen, ToQColor(look.colour), shape->rounded());
                     }
+                    shape->QWidget::render(&copied, QPoint(), QRegion(), {});
+                    int most = 0;
+                    for (int y = 0; y < direct.height(); ++y) {
+                        const QRgb* a = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
+                        const QRgb* b = reinterpret_cast<const QRgb*>(copied.constScanLine(y));
+                        for (int x = 0; x < direct.width(); ++x) {
+                            most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                             std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                        }
+                    }
+                    // An antialiased edge blended in one step or in two may
+                    // round one level apart.
+                    QVERIFY2(most <= 1, qPrintable(QStringLiteral("%1, %2 on %3: %4 levels apart")
+                                                       .arg(QLatin1String(name), QLatin1String(look.what), background.name())
+                                                       .arg(most)));
                 }
-                // An antialiased edge blended in one step or in two may
-                // round one level apart.
-                QVERIFY2(most <= 1, qPrintable(QStringLiteral("%1 on %2: %3 levels apart")
-                                                   .arg(QLatin1String(look.what), background.name())
-                                                   .arg(most)));
             }
         }
     }
