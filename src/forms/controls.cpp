@@ -1330,17 +1330,33 @@ void Shape::setBorderColour(Colour colour)
     update();
 }
 
+namespace {
+
+// The line along the middle of a frame's border, and the radius of its
+// corners (none for a square frame).
+QRectF FrameLine(QSize size, double pen)
+{
+    return QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+}
+
+double FrameRadius(const QRectF& line, bool rounded)
+{
+    return rounded ? std::min(line.width(), line.height()) / 6.0 : 0.0;
+}
+
+}  // namespace
+
 void PaintFrame(QPainter& painter, QSize size, double pen, const QColor& colour, bool rounded)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour, pen));
     painter.setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    const QRectF line = FrameLine(size, pen);
     if (rounded) {
-        const double radius = std::min(box.width(), box.height()) / 6.0;
-        painter.drawRoundedRect(box, radius, radius);
+        const double radius = FrameRadius(line, true);
+        painter.drawRoundedRect(line, radius, radius);
     } else {
-        painter.drawRect(box);
+        painter.drawRect(line);
     }
 }
 
@@ -1376,9 +1392,7 @@ const FramePieces* FramePiecesFor(QSize size, double pen, const QColor& colour, 
     // How far the border reaches in from each side, and each corner: the
     // stroke and the pixel its antialiased edge may touch, and the curve.
     const int band = int(std::ceil(pen)) + 1;
-    const double inner = size.width() - pen, innerHeight = size.height() - pen;
-    const double radius = rounded ? std::min(inner, innerHeight) / 6.0 : 0.0;
-    const int corner = int(std::ceil(pen + radius)) + 1;
+    const int corner = int(std::ceil(pen + FrameRadius(FrameLine(size, pen), rounded))) + 1;
     if (2 * corner >= size.width() || 2 * corner >= size.height())
         return nullptr;
     QImage drawing(size, QImage::Format_ARGB32_Premultiplied);

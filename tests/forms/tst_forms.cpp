@@ -111,6 +111,16 @@ double ContrastOf(Colour first, Colour second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// The test window at one size on every machine, whatever its screen: the
+// tests of fitting and drawing measure against it.
+Form* ShowProefAt720p()
+{
+    Form* form = wt::Show("proef");
+    form->resize(1280, 720);
+    wt::Settle();
+    return form;
+}
+
 struct Change {
     const char* what;
     std::function<void()> make, undo;
@@ -617,9 +627,7 @@ private slots:
     void captionsOnOneLineShrinkToFit()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         const int designed = int(std::lround(8.25 * 20 * form->scale()));
         Label* single = form->label(u"Label3");
         const int room = single->QWidget::width() - 2 * std::max(1, int(std::lround(30 * form->scale())));
@@ -653,9 +661,7 @@ private slots:
     void aFittedCaptionFollowsItsSizeFontAndText()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         Label* single = form->label(u"Label3");
         const QString longCaption = QStringLiteral("Naam van de verbindingsklasse");
         auto fitsJust = [&] {
@@ -692,9 +698,7 @@ private slots:
     void shortCaptionsAreMeasuredByTheirOwnCharacters()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         Label* single = form->label(u"Label3");
         const int designed = int(std::lround(8.25 * 20 * form->scale()));
         single->setCaption(QStringLiteral("i"));
@@ -727,9 +731,7 @@ private slots:
     void aButtonIsDrawnAnewWhenItsLookChanges()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         Command* command = form->command(u"Command2");
         const QPalette designed = command->QWidget::palette();
         QPalette red = designed;
@@ -757,9 +759,7 @@ private slots:
     void aLabelIsDrawnAnewWhenItsLookChanges()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         Label* key = form->label(u"Label3");
         key->setCaption(QStringLiteral("Na"));
         key->setBackColour(Rgb(0, 255, 255));
@@ -782,9 +782,7 @@ private slots:
     void aCopiedFrameIsTheFrameDrawnDirectly()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         for (const char* name : {"Shape1", "Shape2"}) {
             Shape* shape = form->shape(QLatin1StringView(name));
             const QSize designed = shape->QWidget::size();
@@ -836,9 +834,7 @@ private slots:
     void aCaptionOutOfSightIsFittedWhenItComesIntoSight()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         Label* label = form->label(u"Label3");
         const QString longCaption = QStringLiteral("Naam van de verbindingsklasse");
         label->setCaption(longCaption);
@@ -865,9 +861,7 @@ private slots:
     void listsOfColumnsShowTheirWidestEntryWhole()
     {
         wt::Session session;
-        Form* form = wt::Show("proef");
-        form->resize(1280, 720);
-        wt::Settle();
+        Form* form = ShowProefAt720p();
         ListBox* list = form->list(u"List2");
         const int designed = int(std::lround(8.25 * 20 * form->scale()));
         for (const char* item : {"O", "H", "C"})
