@@ -11,6 +11,7 @@
 // run; see screen.h.
 #include "core/atoomcst.h"
 #include "forms/forms.h"
+#include "rounds.h"
 #include "screen.h"
 
 #include <QAbstractButton>
@@ -97,12 +98,6 @@ double OpenAtoompt1()
     return ms;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +124,7 @@ int main(int argc, char** argv)
         }
         roundRatio.push_back(benaform.back() / atoompt1.back());
     }
+    using bench::Median;
     const double b = Median(benaform), a = Median(atoompt1);
     std::printf("benaform opened and started against atoompt1 opened (the floor), medians of %d runs of each,\n"
                 "alternating, on %s (Qt platform %s)\n",
@@ -138,7 +134,9 @@ int main(int argc, char** argv)
                 *std::min_element(atoompt1.begin(), atoompt1.end()), b / a);
     // The two openings of one round follow each other closely, so their
     // ratio is spared the load of the machine as it changes over the run.
-    std::printf("                      median of the ratios of each round %.2f\n", Median(roundRatio));
+    const bench::MedianRange rounds = bench::MedianWith95(roundRatio);
+    std::printf("                      median of the ratios of each round %.3f (95 %% between %.3f and %.3f)\n",
+                rounds.median, rounds.low, rounds.high);
     std::printf("  of which \"Start oefening\" in benaform: %.2f ms\n", Median(starts));
     return 0;
 }

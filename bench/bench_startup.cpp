@@ -12,6 +12,7 @@
 //
 // Without a display it starts a virtual 1920x1080 X server (Xvfb) for the
 // run; see screen.h.
+#include "rounds.h"
 #include "screen.h"
 
 #include <algorithm>
@@ -69,12 +70,6 @@ Sample RunChild(const char* program, const char* workdir)
     return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
 }
 
-template <class T> T Median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +101,7 @@ int main(int argc, char** argv)
         barePeak.push_back(b.peakKilobytes);
         roundRatio.push_back(v.milliseconds / b.milliseconds);
     }
+    using bench::Median;
     const double vt = Median(vonkraamTime), bt = Median(bareTime);
     const long vp = Median(vonkraamPeak), bp = Median(barePeak);
     std::printf("start-up of vonkraam against a bare Qt window (the floor), medians of %d runs of each, alternating,\n"
@@ -113,7 +109,9 @@ int main(int argc, char** argv)
     std::printf("  launch to first frame: vonkraam %.1f ms, bare window %.1f ms, ratio %.2f\n", vt, bt, vt / bt);
     // The two launches of one round follow each other closely, so their
     // ratio is spared the load of the machine as it changes over the run.
-    std::printf("                         median of the ratios of each round %.2f\n", Median(roundRatio));
+    const bench::MedianRange rounds = bench::MedianWith95(roundRatio);
+    std::printf("                         median of the ratios of each round %.3f (95 %% between %.3f and %.3f)\n",
+                rounds.median, rounds.low, rounds.high);
     std::printf("  peak memory:           vonkraam %ld KiB, bare window %ld KiB, ratio %.2f\n", vp, bp,
                 double(vp) / double(bp));
     return 0;
