@@ -10,6 +10,12 @@ int main(int argc, char** argv)
     forms::FontsAhead fonts;
     QApplication app(argc, argv);
     fonts.applicationMade();
+    // The thread measures with the application's fonts: it ends before the
+    // application does, however this function is left.
+    const struct FontsDone {
+        forms::FontsAhead& fonts;
+        ~FontsDone() { fonts.finish(); }
+    } fontsDone{fonts};
     app.setApplicationName(QStringLiteral("Vonkraam"));
     // So that the desktop shows the icon and name of the installed desktop
     // entry for the program's windows.

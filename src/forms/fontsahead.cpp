@@ -1,6 +1,8 @@
 #include "forms/fontsahead.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
@@ -14,8 +16,15 @@ FontsAhead::FontsAhead()
         reader_ = std::thread([this] {
             FcInit();
             go_.wait();
-            if (withApplication_)
+            if (withApplication_) {
                 QFontDatabase::families();
+                // The menu bar's font, the application's, names no installed
+                // family: Qt asks fontconfig for its stand-ins, a sort of every
+                // installed font, and keeps them for every thread. The font
+                // itself is made again on the main thread, as Qt's fonts are
+                // per thread.
+                QFontMetricsF(QGuiApplication::font()).height();
+            }
         });
     } catch (const std::system_error&) {
         // No thread to spare: Qt does it all itself, as always.

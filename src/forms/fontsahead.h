@@ -11,9 +11,10 @@ namespace forms {
 // start that needs no display) on a second processor while the main thread
 // loads Qt's display plugin and connects to the X server. Once the
 // application is made (applicationMade()), it also fills Qt's font database
-// with the installed fonts while the main thread builds the first window;
-// that window's first measurement of a text then finds the database filled,
-// or waits for it. Both are what Qt would otherwise do on the main thread
+// with the installed fonts, and looks up the application's font, while the
+// main thread builds the first window; that window's first measurement of a
+// text then finds the database filled and the font's stand-ins known, or
+// waits for them. All of it is what Qt would otherwise do on the main thread
 // when the first window needs a font. fontconfig and Qt's font database are
 // each made once, under their own locks, for every thread.
 class FontsAhead {

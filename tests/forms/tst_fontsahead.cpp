@@ -1,7 +1,7 @@
 // The fonts made ready on a thread of their own while the program starts:
 // the main thread, measuring text as a window does while the thread fills
-// Qt's font database, gets the fonts it asked for and the widths a later
-// lookup gets; a start that never makes an application leaves Qt's font
+// Qt's font database and finds the application's font (the menu bar's),
+// gets the fonts it asked for and the widths a later lookup gets; a start that never makes an application leaves Qt's font
 // database alone.
 #include "forms/fontsahead.h"
 
@@ -26,12 +26,15 @@ const char* const kFamilies[] = {"Liberation Sans", "Liberation Serif", "Comic N
 QList<double> widthsWhileFilling;
 
 // A font of another style strategy is looked up anew, not taken from the
-// fonts already made.
+// fonts already made. The application's font names no installed family: it
+// is found through fontconfig's list of stand-ins.
 QList<double> Widths(QFont::StyleStrategy strategy)
 {
+    QList<QFont> fonts{QApplication::font()};
+    for (const char* family : kFamilies)
+        fonts << QFont(QString::fromLatin1(family));
     QList<double> widths;
-    for (const char* family : kFamilies) {
-        QFont font(QString::fromLatin1(family));
+    for (QFont font : fonts) {
         font.setStyleStrategy(strategy);
         font.setPixelSize(29);
         font.setBold(true);
