@@ -19,8 +19,9 @@ FontsAhead::FontsAhead()
             if (withApplication_) {
                 QFontDatabase::families();
                 // The menu bar's font, the application's, names no installed
-                // family: Qt asks fontconfig for its stand-ins, a sort of every
-                // installed font, and keeps them for every thread. The font
+                // family without a desktop ("Sans Serif"): Qt asks fontconfig
+                // for its stand-ins, a sort of every installed font, and keeps
+                // them for every thread. The font
                 // itself is made again on the main thread, as Qt's fonts are
                 // per thread.
                 QFontMetricsF(QGuiApplication::font()).height();
